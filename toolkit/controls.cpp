@@ -191,6 +191,9 @@ void Label::draw(QImage &image, const QRect &clip) const
     QPalette palette = QApplication::palette();
     for (auto group : { QPalette::Active, QPalette::Inactive })
         palette.setColor(group, QPalette::WindowText, QColor(resolve(m_fore)));
+    // The style draws in the palette's current group: disabled text comes
+    // out in the platform's look for it.
+    palette.setCurrentColorGroup(m_enabled ? QPalette::Active : QPalette::Disabled);
 
     int y = m_rect.top();
     for (const QString &line : lines()) {

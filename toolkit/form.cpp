@@ -82,9 +82,12 @@ void Form::show()
         load();
     if (!m_window) // the Load handler unloaded it
         return;
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    if (m_window->isVisible()) {
+        m_window->raise();
+        m_window->activateWindow();
+    } else {
+        m_window->show();
+    }
 }
 
 void Form::unload()

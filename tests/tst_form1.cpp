@@ -1,0 +1,381 @@
+// The game window as designed: its properties, its controls, the picture of
+// every stage of the course, and the course's reachability.
+#include "course_geometry.h"
+#include "events.h"
+
+#include "game/course.h"
+#include "game/form1.h"
+#include "game/form1design.h"
+#include "toolkit/program.h"
+#include "toolkit/surface.h"
+
+#include <QFontInfo>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+using game::Form1;
+using tk::Colour;
+using namespace testing;
+
+namespace {
+
+constexpr QRect Label1Pixels(377, 186, 150, 56);
+constexpr QRect Label5Pixels(558, 9, 81, 23);
+
+// Puts the window in the look of a run at stage k, control by control.
+void showStage(Form1 &form, int k)
+{
+    form.window()->dispatch(QStringLiteral("test"), [&] {
+        form.Label1->setBackColour(game::PaleYellow);
+        form.Label1->setCaption(game::text::Instruction.toString());
+        form.Label1->setFontSize(game::RunFontPoints);
+        form.Label1->setEnabled(false);
+        form.Label5->setVisible(false);
+        for (int i = 0; i < game::CourseLength; ++i) {
+            form.Line1(std::int16_t(i)).setVisible(i <= k);
+            form.Shape1(std::int16_t(i)).setVisible(i == k);
+        }
+    });
+}
+
+Colour pixel(const Form1 &form, int x, int y)
+{
+    const tk::Units units = form.program().units();
+    return form.point(units.toScale(x, tk::TwipsPerPoint), units.toScale(y, tk::TwipsPerPoint));
+}
+
+QString where(int x, int y)
+{
+    return QStringLiteral("(%1, %2)").arg(x).arg(y);
+}
+
+} // namespace
+
+class tst_Form1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowProperties();
+    void labels_data();
+    void labels();
+    void startCaptionStandsOnOneLine();
+    void courseControls();
+    void idlePicture();
+    void stagePicture_data();
+    void stagePicture();
+    void hiddenTargetUncovers_data();
+    void hiddenTargetUncovers();
+    void stageIsReachable_data();
+    void stageIsReachable();
+    void movesOverDisabledStartLabelReachWindow();
+    void scalesWithResolution();
+
+private:
+    std::unique_ptr<tk::Program> m_program;
+    std::unique_ptr<Form1> m_form;
+};
+
+void tst_Form1::init()
+{
+    m_program = std::make_unique<tk::Program>(tk::Units(15));
+    m_form = std::make_unique<Form1>(*m_program);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->window()));
+}
+
+void tst_Form1::cleanup()
+{
+    m_form.reset();
+    m_program.reset();
+}
+
+void tst_Form1::windowProperties()
+{
+    tk::Surface *w = m_form->window();
+    QCOMPARE(w->windowTitle(), QStringLiteral(" KVE Зигун   v.4.1"));
+    QCOMPARE(w->windowTitle().size(), 18);
+    QCOMPARE(w->size(), QSize(648, 536));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->geometry().topLeft(), QPoint(3, 22));
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY2(flags & Qt::WindowMinimizeButtonHint, "can be minimised");
+    QVERIFY2(flags & Qt::WindowCloseButtonHint, "has a close box");
+    QVERIFY2(flags & Qt::WindowSystemMenuHint, "has a system menu");
+    QVERIFY2(!(flags & Qt::WindowMaximizeButtonHint), "cannot be maximised");
+    QVERIFY2((flags & Qt::WindowType_Mask) == Qt::Window, "a normal window, with a taskbar button");
+    QVERIFY2(!w->windowIcon().isNull(), "the mouse icon");
+    QCOMPARE(w->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    QVERIFY(m_form->Timer1);
+    QCOMPARE(m_form->Timer1->interval(), 500);
+    QCOMPARE(m_form->Running, std::int16_t(0));
+    QCOMPARE(m_form->Stage, std::int16_t(0));
+}
+
+void tst_Form1::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<quint32>("back");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("start") << u"Label1"_qs << Label1Pixels << u"   Старт игры"_qs
+                           << game::PalePink.packed() << 24;
+    QTest::newRow("help") << u"Label5"_qs << Label5Pixels << u"Помощь"_qs
+                          << game::ButtonFace.packed() << 16;
+}
+
+void tst_Form1::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QString, caption);
+    QFETCH(quint32, back);
+    QFETCH(int, pixelSize);
+    tk::Label *label = name == u"Label1"_qs ? m_form->Label1 : m_form->Label5;
+    QCOMPARE(label->name(), name);
+    QCOMPARE(label->bounds(), rect);
+    QCOMPARE(label->caption(), caption);
+    QCOMPARE(label->backColour().packed(), back);
+    QCOMPARE(label->foreColour(), game::ButtonText);
+    QVERIFY(label->enabled());
+    QVERIFY(label->visible());
+    const QFont font = label->font();
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QVERIFY(font.bold());
+    QVERIFY(font.italic());
+    QVERIFY(!font.underline());
+    QVERIFY(!font.strikeOut());
+    // The metric twin of the design's serif, with Cyrillic letters.
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Serif"));
+
+    // Its back colour fills the rectangle; the field lies right outside.
+    const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
+    const Colour fill = back == game::ButtonFace.packed() ? Colour::fromQRgb(face) : Colour(back);
+    QCOMPARE(pixel(*m_form, rect.left(), rect.bottom()), fill);
+    QCOMPARE(pixel(*m_form, rect.right(), rect.bottom()), fill);
+    QCOMPARE(pixel(*m_form, rect.left() - 1, rect.top()), game::FieldBlue);
+    QCOMPARE(pixel(*m_form, rect.right() + 1, rect.bottom()), game::FieldBlue);
+    QCOMPARE(pixel(*m_form, rect.left(), rect.bottom() + 1), game::FieldBlue);
+}
+
+void tst_Form1::startCaptionStandsOnOneLine()
+{
+    const QStringList lines = m_form->Label1->lines();
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.front().trimmed(), QStringLiteral("Старт игры"));
+    // The letters are drawn inside the label, none cut at its right edge:
+    // the label's last column is all back colour.
+    for (int y = Label1Pixels.top(); y <= Label1Pixels.bottom(); ++y)
+        QVERIFY2(pixel(*m_form, Label1Pixels.right(), y) == game::PalePink, qPrintable(where(Label1Pixels.right(), y)));
+    // The run's instruction wraps inside the label at 12 points.
+    showStage(*m_form, 0);
+    const QStringList runLines = m_form->Label1->lines();
+    QVERIFY2(runLines.size() >= 2, "the instruction needs several lines");
+    QCOMPARE(runLines.join(QLatin1Char(' ')), game::text::Instruction.toString());
+}
+
+void tst_Form1::courseControls()
+{
+    QCOMPARE(m_form->Line1.size(), 21);
+    QCOMPARE(m_form->Shape1.size(), 21);
+    for (std::int16_t k = 0; k < 21; ++k) {
+        QVERIFY2(!m_form->Line1(k).visible(), "segments are hidden at creation");
+        QVERIFY2(!m_form->Shape1(k).visible(), "targets are hidden at creation");
+        QCOMPARE(m_form->Line1(k).name(), QStringLiteral("Line1(%1)").arg(k));
+    }
+    for (std::int16_t bad : { std::int16_t(21), std::int16_t(-1), std::int16_t(32767) }) {
+        QVERIFY_THROWS_EXCEPTION(tk::Error, m_form->Line1(bad));
+        QVERIFY_THROWS_EXCEPTION(tk::Error, m_form->Shape1(bad));
+    }
+}
+
+void tst_Form1::idlePicture()
+{
+    const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
+    for (int y = 0; y < 536; ++y) {
+        for (int x = 0; x < 648; ++x) {
+            const Colour c = pixel(*m_form, x, y);
+            if (Label1Pixels.contains(x, y) || Label5Pixels.contains(x, y)) {
+                QVERIFY2(c != game::FieldBlue, qPrintable(where(x, y)));
+                continue;
+            }
+            QVERIFY2(c == game::FieldBlue, qPrintable(where(x, y) + QStringLiteral(" is not the field")));
+        }
+    }
+    QCOMPARE(pixel(*m_form, 378, 240), game::PalePink);
+    QCOMPARE(pixel(*m_form, 559, 31), Colour::fromQRgb(face));
+}
+
+void tst_Form1::stagePicture_data()
+{
+    QTest::addColumn<int>("stage");
+    for (int k = 0; k < game::CourseLength; ++k)
+        QTest::addRow("stage %d", k) << k;
+}
+
+void tst_Form1::stagePicture()
+{
+    QFETCH(int, stage);
+    showStage(*m_form, stage);
+    const Colour targetColour = stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
+    int targetPixels = 0;
+    for (int y = 0; y < 536; ++y) {
+        for (int x = 0; x < 648; ++x) {
+            const Colour c = pixel(*m_form, x, y);
+            if (inTarget(stage, x, y)) {
+                ++targetPixels;
+                QVERIFY2(c == targetColour, qPrintable(where(x, y) + QStringLiteral(" is not the target")));
+                continue;
+            }
+            bool edge = false, segment = false;
+            for (int k = 0; k <= stage; ++k) {
+                const Cover cover = segmentCover(k, x, y);
+                segment |= cover == Cover::Yes;
+                edge |= cover == Cover::Edge;
+            }
+            if (edge && !segment)
+                continue;
+            if (segment)
+                QVERIFY2(c == game::PaleYellow, qPrintable(where(x, y) + QStringLiteral(" is not the segment")));
+            else if (Label1Pixels.contains(x, y))
+                QVERIFY2(c != game::FieldBlue && c != game::TargetRed && c != game::GoalGreen,
+                         qPrintable(where(x, y) + QStringLiteral(" in the start label")));
+            else
+                QVERIFY2(c == game::FieldBlue, qPrintable(where(x, y) + QStringLiteral(" is not the field")));
+        }
+    }
+    QCOMPARE(targetPixels, stage == game::GoalIndex ? 256 : 69);
+}
+
+void tst_Form1::hiddenTargetUncovers_data()
+{
+    QTest::addColumn<int>("target");
+    for (int k = 0; k < game::GoalIndex; ++k)
+        QTest::addRow("target %d", k) << k;
+}
+
+void tst_Form1::hiddenTargetUncovers()
+{
+    // Target k is hidden when stage k + 1 begins: what lies beneath shows,
+    // the segments where they cover it and the field where none does.
+    QFETCH(int, target);
+    showStage(*m_form, target + 1);
+    for (int y = 0; y < 536; ++y) {
+        for (int x = 0; x < 648; ++x) {
+            if (!inTarget(target, x, y) || inTarget(target + 1, x, y))
+                continue;
+            bool edge = false, segment = false;
+            for (int k = 0; k <= target + 1; ++k) {
+                const Cover cover = segmentCover(k, x, y);
+                segment |= cover == Cover::Yes;
+                edge |= cover == Cover::Edge;
+            }
+            const Colour c = pixel(*m_form, x, y);
+            if (segment)
+                QVERIFY2(c == game::PaleYellow, qPrintable(where(x, y) + QStringLiteral(" is not the segment")));
+            else if (!edge)
+                QVERIFY2(c == game::FieldBlue, qPrintable(where(x, y) + QStringLiteral(" is not the field")));
+        }
+    }
+}
+
+void tst_Form1::stageIsReachable_data()
+{
+    stagePicture_data();
+}
+
+void tst_Form1::stageIsReachable()
+{
+    // A search through the read-back picture: from where the player stands,
+    // through anything but the field, to the current target.
+    QFETCH(int, stage);
+    showStage(*m_form, stage);
+    const QPoint start = stage == 0 ? QPoint(Label1Pixels.center()) : targetCentre(stage - 1);
+    const Colour goal = stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
+    QCOMPARE_NE(pixel(*m_form, start.x(), start.y()), game::FieldBlue);
+
+    std::vector<int> dist(648 * 536, -1);
+    std::deque<QPoint> queue { start };
+    dist[std::size_t(start.y() * 648 + start.x())] = 0;
+    int found = -1;
+    while (!queue.empty() && found < 0) {
+        const QPoint p = queue.front();
+        queue.pop_front();
+        for (QPoint d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+            const QPoint q = p + d;
+            if (q.x() < 0 || q.y() < 0 || q.x() >= 648 || q.y() >= 536)
+                continue;
+            int &seen = dist[std::size_t(q.y() * 648 + q.x())];
+            const Colour c = pixel(*m_form, q.x(), q.y());
+            if (seen >= 0 || c == game::FieldBlue)
+                continue;
+            seen = dist[std::size_t(p.y() * 648 + p.x())] + 1;
+            if (c == goal) {
+                found = seen;
+                break;
+            }
+            queue.push_back(q);
+        }
+    }
+    QVERIFY2(found > 0, qPrintable(QStringLiteral("no way to target %1").arg(stage)));
+}
+
+void tst_Form1::movesOverDisabledStartLabelReachWindow()
+{
+    int moves = 0;
+    tk::Surface *w = m_form->window();
+    auto rules = w->mouseMove;
+    w->mouseMove = [&](std::int16_t b, std::int16_t s, double x, double y) {
+        ++moves;
+        rules(b, s, x, y);
+    };
+    testing::move(w, Label1Pixels.center());
+    QCOMPARE(moves, 0); // idle: the enabled label takes it
+    showStage(*m_form, game::GoalIndex);
+    testing::move(w, Label1Pixels.center());
+    testing::move(w, targetCentre(game::GoalIndex) + QPoint(0, 20));
+    QCOMPARE(moves, 2);
+    // Over the goal the read-back is green.
+    const QPoint goal = targetCentre(game::GoalIndex);
+    QCOMPARE(pixel(*m_form, goal.x(), goal.y()), game::GoalGreen);
+}
+
+void tst_Form1::scalesWithResolution()
+{
+    // At 120 dpi, 12 twips a pixel: positions scale, segments keep 20 px.
+    m_form.reset();
+    m_program = std::make_unique<tk::Program>(tk::Units(12));
+    m_form = std::make_unique<Form1>(*m_program);
+    m_form->show();
+    QCOMPARE(m_form->window()->size(), QSize(810, 670));
+    QCOMPARE(m_form->Label1->bounds(), QRect(471, 233, 188, 70));
+    QCOMPARE(m_form->Label5->bounds(), QRect(698, 11, 101, 29));
+    QCOMPARE(m_form->Label1->font().pixelSize(), 30);
+
+    for (int k = 0; k <= game::GoalIndex; ++k) {
+        showStage(*m_form, k);
+        const QPoint c = targetCentre(k, 12);
+        const Colour colour = k == game::GoalIndex ? game::GoalGreen : game::TargetRed;
+        QVERIFY2(pixel(*m_form, c.x(), c.y()) == colour, qPrintable(QStringLiteral("target %1").arg(k)));
+        QVERIFY2(m_form->Shape1(std::int16_t(k)).bounds().width() == (k == game::GoalIndex ? 23 : 11),
+                 "targets are 135 twips across, the goal 270");
+    }
+    QCOMPARE(m_form->Shape1(20).bounds(), QRect(556, 258, 23, 23));
+
+    // Segment 9 runs level at y = 7665 twips: 21 rows of pixel centres lie
+    // within 10 pixels of it, at any resolution.
+    const int x = 400, y = testing::px(7665, 12);
+    int rows = 0;
+    for (int dy = -15; dy <= 15; ++dy)
+        rows += pixel(*m_form, x, y + dy) == game::PaleYellow;
+    QCOMPARE(rows, 21);
+}
+
+QTEST_MAIN(tst_Form1)
+#include "tst_form1.moc"

@@ -1,6 +1,7 @@
 // The windowless controls: what each draws and when it asks to be redrawn.
 #include "controls.h"
 
+#include "defaultfont.h"
 #include "palette.h"
 #include "surface.h"
 
@@ -60,8 +61,10 @@ Label::Label(Surface &surface, QString name, const LabelDesign &design)
       m_backStyle(design.backStyle),
       m_alignment(design.alignment),
       m_fontDesign(design.font),
-      m_fontPoints(design.font ? design.font->points : QApplication::font().pointSizeF()),
-      m_enabled(design.enabled)
+      m_fontPoints(design.font ? design.font->points : DefaultFontPoints),
+      m_enabled(design.enabled),
+      m_toolTip(design.toolTip.toString()),
+      m_pointer(design.pointer)
 {
 }
 
@@ -109,7 +112,7 @@ void Label::setEnabled(bool enabled)
 
 QFont Label::font() const
 {
-    QFont f = QApplication::font();
+    QFont f = m_fontDesign ? QApplication::font() : defaultFont(surface().units());
     if (m_fontDesign) {
         f.setFamily(m_fontDesign->family.toString());
         f.setWeight(QFont::Weight(m_fontDesign->weight));

@@ -4,6 +4,7 @@
 
 #include "colour.h"
 #include "error.h"
+#include "pointer.h"
 #include "raster.h"
 #include "units.h"
 
@@ -79,6 +80,8 @@ struct LabelDesign
     std::optional<FontDesign> font; // none: the default user-interface font
     bool enabled = true;
     bool visible = true;
+    QStringView toolTip;            // empty: none
+    Pointer pointer;                // shown while the mouse is over the label
 };
 
 /*!
@@ -118,6 +121,8 @@ public:
     //! The caption's lines as drawn, for tests and layout checks.
     QStringList lines() const;
     QFont font() const;
+    const QString &toolTip() const { return m_toolTip; }
+    const Pointer &pointer() const { return m_pointer; }
 
 private:
     QRect m_rect;
@@ -129,6 +134,8 @@ private:
     std::optional<FontDesign> m_fontDesign;
     double m_fontPoints;
     bool m_enabled;
+    QString m_toolTip;
+    Pointer m_pointer;
 };
 
 struct LineDesign

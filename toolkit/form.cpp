@@ -3,6 +3,7 @@
 
 #include "program.h"
 #include "surface.h"
+#include "taborder.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -69,7 +70,15 @@ void Form::load()
         return !isLoaded();
     };
 
-    createControls(w);
+    try {
+        createControls(w);
+    } catch (...) {
+        // A design that cannot be built leaves the window unloaded.
+        controlsUnloaded();
+        m_window.reset();
+        throw;
+    }
+    arrangeTabOrder(w);
     m_program.windowLoaded();
     w.renderAll();
     if (onLoad)

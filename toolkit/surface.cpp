@@ -5,11 +5,13 @@
 #include "program.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +98,14 @@ Shape &Surface::addShape(const QString &name, const ShapeDesign &design)
     Shape &ref = *shape;
     invalidate(ref.bounds());
     m_controls.push_back(std::move(shape));
+    return ref;
+}
+
+Control &Surface::addControl(std::unique_ptr<Control> control)
+{
+    Control &ref = *control;
+    invalidate(ref.bounds());
+    m_controls.push_back(std::move(control));
     return ref;
 }
 
@@ -187,6 +197,31 @@ Label *Surface::labelAt(QPoint pixel) const
     return nullptr;
 }
 
+void Surface::showPointerOf(const Label *label)
+{
+    const Pointer pointer = label ? label->pointer() : Pointer();
+    if (pointer == m_pointer)
+        return;
+    m_pointer = pointer;
+    if (pointer.isDefault())
+        unsetCursor();
+    else
+        setCursor(cursorFor(pointer));
+}
+
+bool Surface::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const Label *label = m_retired ? nullptr : labelAt(help->pos());
+    if (label && !label->toolTip().isEmpty())
+        QToolTip::showText(help->globalPos(), label->toolTip(), this, label->bounds());
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 void Surface::paintEvent(QPaintEvent *event)
 {
     BusyScope busy(m_busy);
@@ -202,8 +237,10 @@ void Surface::mouseMoveEvent(QMouseEvent *event)
     if (m_retired)
         return;
     const QPoint pixel = pixelOf(event);
+    Label *label = labelAt(pixel);
+    showPointerOf(label);
     // A label that takes input has the move; its MouseMove has no handler.
-    if (labelAt(pixel) || !mouseMove)
+    if (label || !mouseMove)
         return;
     const std::int16_t button = buttonState(event->buttons());
     const std::int16_t shift = shiftState(event->modifiers());

@@ -48,6 +48,8 @@ public:
     Label &addLabel(const QString &name, const LabelDesign &design);
     Line &addLine(const QString &name, const LineDesign &design);
     Shape &addShape(const QString &name, const ShapeDesign &design);
+    //! Adds a control made elsewhere in the toolkit (a frame's border) on top.
+    Control &addControl(std::unique_ptr<Control> control);
     //! A timer that ticks every \a intervalMs while this surface lives.
     Timer &addTimer(const QString &name, int intervalMs);
 
@@ -90,6 +92,7 @@ public:
     void pinAt(QPoint pos);
 
 protected:
+    bool event(QEvent *event) override; // a label's tooltip
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -100,6 +103,7 @@ protected:
 
 private:
     Label *labelAt(QPoint pixel) const;
+    void showPointerOf(const Label *label);
     void drawArea(const QRect &area);
 
     Program &m_program;
@@ -116,6 +120,7 @@ private:
     bool m_retired = false;
     int m_busy = 0;
     std::optional<QPoint> m_pinnedAt;
+    Pointer m_pointer; // the pointer now shown over the surface
 };
 
 //! A timer with a design-time interval; it is never started or stopped.

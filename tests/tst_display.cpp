@@ -1,0 +1,227 @@
+// The real program on an X display (Xvfb), driven with xdotool as a
+// person would: it starts, looks right, stays put, plays, and ends.
+#include "display.h"
+
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+const QString GameTitle = QStringLiteral("^ KVE Зигун   v\\.4\\.1$");
+constexpr QRgb Blue = 0xff0000ffu;
+constexpr QRgb PaleYellow = 0xffffffc0u;
+constexpr QRgb PalePink = 0xffffc0ffu;
+constexpr QRgb Red = 0xffff0000u;
+constexpr QRgb Green = 0xff00ff00u;
+constexpr QRect Label1(377, 186, 150, 56);
+
+bool isCourse(QRgb c)
+{
+    return c == PaleYellow || c == Red || c == Green;
+}
+
+//! A 4-connected way over the client area of \a shot, never over blue,
+//! from \a from to the nearest pixel of \a goal; empty when there is none.
+std::vector<QPoint> findWay(const QImage &shot, QRect client, QPoint from, QRgb goal)
+{
+    const int w = client.width(), h = client.height();
+    auto colour = [&](QPoint p) { return shot.pixel(client.topLeft() + p); };
+    std::vector<int> parent(std::size_t(w * h), -1);
+    const int start = from.y() * w + from.x();
+    parent[std::size_t(start)] = start;
+    std::deque<int> queue { start };
+    while (!queue.empty()) {
+        const int i = queue.front();
+        queue.pop_front();
+        for (QPoint d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+            const QPoint q = QPoint(i % w, i / w) + d;
+            if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
+                continue;
+            const int qi = q.y() * w + q.x();
+            if (parent[std::size_t(qi)] >= 0 || colour(q) == Blue)
+                continue;
+            parent[std::size_t(qi)] = i;
+            if (colour(q) == goal) {
+                std::vector<QPoint> way;
+                for (int j = qi; j != start; j = parent[std::size_t(j)])
+                    way.push_back(client.topLeft() + QPoint(j % w, j / w));
+                std::reverse(way.begin(), way.end());
+                // A person's hand skips pixels; every third one will do.
+                std::vector<QPoint> sparse;
+                for (std::size_t k = 0; k < way.size(); k += 3)
+                    sparse.push_back(way[k]);
+                sparse.push_back(way.back());
+                return sparse;
+            }
+            queue.push_back(qi);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_Display : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsLooksRightAndCloses();
+    void windowStaysInPlace();
+    void blueEndsTheRun();
+    void completeRunToTheWinMessage();
+
+private:
+    QString startGame(display::Program &program);
+    QRect client(const QString &id) { return display::geometry(id); }
+    bool idleLook(const QRect &client);
+};
+
+QString tst_Display::startGame(display::Program &program)
+{
+    if (!program.process().waitForStarted())
+        return QString();
+    const QStringList ids = display::findWindows(GameTitle);
+    if (ids.size() != 1 || program.process().state() != QProcess::Running) {
+        qWarning() << "windows" << ids << "program" << program.process().state() << program.process().errorString();
+        return QString();
+    }
+    // Wait for the first frame.
+    const QRect c = client(ids.front());
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() && display::screen().pixel(c.topLeft() + QPoint(5, 100)) != Blue)
+        QThread::msleep(20);
+    return ids.front();
+}
+
+bool tst_Display::idleLook(const QRect &c)
+{
+    const QImage shot = display::screen();
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (!Label1.contains(x, y) && isCourse(shot.pixel(c.topLeft() + QPoint(x, y))))
+                return false;
+    return shot.pixel(c.topLeft() + Label1.bottomLeft()) == PalePink;
+}
+
+void tst_Display::startsLooksRightAndCloses()
+{
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString id = startGame(program);
+    QVERIFY2(!id.isEmpty(), "one game window with the exact caption");
+    QCOMPARE(display::title(id), QStringLiteral(" KVE Зигун   v.4.1"));
+    const QRect c = client(id);
+    QCOMPARE(c.size(), QSize(648, 536));
+
+    const QImage shot = display::screen();
+    auto at = [&](int x, int y) { return shot.pixel(c.topLeft() + QPoint(x, y)); };
+    QCOMPARE(at(5, 5), Blue);
+    QCOMPARE(at(647, 535), Blue);
+    QCOMPARE(at(378, 240), PalePink);
+    QCOMPARE(at(560, 30), QColor(0xef, 0xef, 0xef).rgb()); // the Help label's button face
+    QVERIFY2(idleLook(c), "no course pixel at start");
+    // The start caption stands on one line: its letters fill the label's
+    // top only, dark pixels in the first text line and none further down.
+    int dark = 0, darkLow = 0;
+    for (int y = Label1.top(); y <= Label1.bottom(); ++y)
+        for (int x = Label1.left(); x <= Label1.right(); ++x)
+            if (qGray(at(x, y)) < 64)
+                (y < Label1.top() + 28 ? dark : darkLow)++;
+    QVERIFY2(dark > 100 && darkLow == 0, qPrintable(QStringLiteral("%1 dark pixels above, %2 below").arg(dark).arg(darkLow)));
+
+    QVERIFY(display::closeWindow(id));
+    QVERIFY2(program.waitForExit(), "closing the window ends the program");
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+void tst_Display::windowStaysInPlace()
+{
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString id = startGame(program);
+    QVERIFY(!id.isEmpty());
+    const QPoint home = client(id).topLeft();
+    QCOMPARE(home, QPoint(3, 22));
+    display::run({ QStringLiteral("windowmove"), id, QStringLiteral("200"), QStringLiteral("150") });
+    QTRY_COMPARE_WITH_TIMEOUT(client(id).topLeft(), home, 3000);
+    QVERIFY(display::closeWindow(id));
+    QVERIFY(program.waitForExit());
+}
+
+void tst_Display::blueEndsTheRun()
+{
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString id = startGame(program);
+    QVERIFY(!id.isEmpty());
+    const QRect c = client(id);
+
+    display::click(c.topLeft() + Label1.center());
+    QTRY_COMPARE_WITH_TIMEOUT(display::screen().pixel(c.topLeft() + Label1.bottomLeft()), PaleYellow, 3000);
+    QPoint at = c.topLeft() + Label1.center();
+    for (int k = 0; k < 3; ++k) {
+        const auto way = findWay(display::screen(), c, at - c.topLeft(), Red);
+        QVERIFY2(!way.empty(), qPrintable(QStringLiteral("a way to target %1").arg(k)));
+        display::movePath(way);
+        at = way.back();
+        // The next target shows once this one is reached.
+        QTest::qWait(100);
+    }
+    // Off the path onto the field: the idle look returns.
+    display::moveTo(c.topLeft() + QPoint(20, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(idleLook(c), 3000);
+    QVERIFY(display::closeWindow(id));
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+void tst_Display::completeRunToTheWinMessage()
+{
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString id = startGame(program);
+    QVERIFY(!id.isEmpty());
+    const QRect c = client(id);
+
+    display::click(c.topLeft() + Label1.center());
+    QTRY_COMPARE_WITH_TIMEOUT(display::screen().pixel(c.topLeft() + Label1.bottomLeft()), PaleYellow, 3000);
+    QPoint at = c.topLeft() + Label1.center();
+    for (int k = 0; k < 20; ++k) {
+        std::vector<QPoint> way;
+        QDeadlineTimer deadline(3000);
+        while (way.empty() && !deadline.hasExpired())
+            way = findWay(display::screen(), c, at - c.topLeft(), Red);
+        QVERIFY2(!way.empty(), qPrintable(QStringLiteral("a way to target %1").arg(k)));
+        display::movePath(way);
+        at = way.back();
+        QTest::qWait(60);
+    }
+    // The goal blinks: walk to it while it shows, then wiggle on it until
+    // the message comes.
+    QStringList boxes;
+    QDeadlineTimer deadline(15000);
+    while (boxes.isEmpty() && !deadline.hasExpired()) {
+        const auto way = findWay(display::screen(), c, at - c.topLeft(), Green);
+        if (!way.empty()) {
+            display::movePath(way);
+            at = way.back();
+        }
+        display::moveTo(at + QPoint(1, 0));
+        display::moveTo(at);
+        boxes = display::findWindows(QStringLiteral("^\u200B$"), 300);
+    }
+    QCOMPARE(boxes.size(), 1);
+    QTest::qWait(200);
+    const QImage withBox = display::screen();
+    QVERIFY2(!idleLook(c), "the course stays on screen under the message");
+    Q_UNUSED(withBox);
+
+    display::key(QStringLiteral("Return"));
+    QTRY_VERIFY_WITH_TIMEOUT(display::findWindows(QStringLiteral("^\u200B$"), 100).isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(idleLook(c), 3000);
+    QVERIFY(display::closeWindow(id));
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+QTEST_MAIN(tst_Display)
+#include "tst_display.moc"

@@ -20,6 +20,6 @@ int main(int argc, char *argv[])
 
     tk::Program program;
     game::Form1 form1(program);
-    help::HelpLink helpLink(form1);
+    help::HelpLink helpLink(program, form1);
     return program.run(form1);
 }

@@ -5,7 +5,8 @@
 
 namespace help {
 
-HelpLink::HelpLink(game::Form1 &form1)
+HelpLink::HelpLink(tk::Program &program, game::Form1 &form1)
+    : about(program)
 {
     form1.onHelpLabelClick = [this] { Label5_Click(); };
     form1.onUnload = [this](std::int16_t &cancel) { Form_Unload(cancel); };
@@ -13,10 +14,14 @@ HelpLink::HelpLink(game::Form1 &form1)
 
 void HelpLink::Label5_Click()
 {
+    about().show();
 }
 
 void HelpLink::Form_Unload(std::int16_t &)
 {
+    // Whether the help window is open, closed or was never opened: unloading
+    // it here lets the program end with the game window.
+    about().unload();
 }
 
 } // namespace help

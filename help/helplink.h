@@ -2,10 +2,18 @@
 // the Help label opens it, the Unload of the game window closes it.
 #pragma once
 
+#include "about.h"
+
+#include "toolkit/form.h"
+
 #include <cstdint>
 
 namespace game {
 class Form1;
+}
+
+namespace tk {
+class Program;
 }
 
 namespace help {
@@ -13,7 +21,10 @@ namespace help {
 class HelpLink
 {
 public:
-    explicit HelpLink(game::Form1 &form1);
+    HelpLink(tk::Program &program, game::Form1 &form1);
+
+    //! The help window object, made on first use and kept to the end.
+    tk::Instance<About> about;
 
     void Label5_Click();
     void Form_Unload(std::int16_t &Cancel);

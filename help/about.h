@@ -1,0 +1,63 @@
+// The help window "about": what the program is for, the author's links, and
+// the list of the author's other programs.
+#pragma once
+
+#include "linkopener.h"
+
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+#include <QStringView>
+
+#include <functional>
+#include <memory>
+
+namespace tk {
+class Frame;
+class PictureBox;
+class TextBox;
+class Timer;
+} // namespace tk
+
+namespace help {
+
+class About : public tk::Form
+{
+public:
+    explicit About(tk::Program &program);
+
+    //! The link opener: empty until the first click on a link label, then
+    //! kept, whatever the window does, until the program ends.
+    std::unique_ptr<LinkOpener> Browser;
+    //! Makes the link opener (the desktop's); raises tk::Error when it cannot.
+    std::function<std::unique_ptr<LinkOpener>()> makeBrowser = makeDesktopLinkOpener;
+
+    // The controls, while the window is loaded.
+    tk::Timer *Timer1 = nullptr;
+    tk::TextBox *Text1 = nullptr;
+    tk::Frame *Frame1 = nullptr;
+    tk::Label *Label6 = nullptr;
+    tk::Label *Label5 = nullptr;
+    tk::Label *Label9 = nullptr;
+    tk::Label *Label10 = nullptr;
+    tk::Label *Label4 = nullptr;
+    tk::PictureBox *Picture2 = nullptr;
+    tk::Label *Label2 = nullptr;
+    tk::Label *Label1 = nullptr;
+
+    void Timer1_Timer();
+    void Label6_Click();
+    void Label9_Click();
+    void Label10_Click();
+    void Label4_Click();
+
+protected:
+    const tk::WindowDesign &design() const override;
+    void createControls(tk::Surface &window) override;
+    void controlsUnloaded() override;
+
+private:
+    void navigate(QStringView link);
+};
+
+} // namespace help

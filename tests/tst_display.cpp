@@ -1,10 +1,10 @@
 // The real program on an X display (Xvfb), driven with xdotool as a
 // person would: it starts, looks right, stays put, plays, and ends.
 #include "display.h"
+#include "paths.h"
 
 #include <QTest>
 
-#include <deque>
 
 namespace {
 
@@ -21,43 +21,22 @@ bool isCourse(QRgb c)
     return c == PaleYellow || c == Red || c == Green;
 }
 
-//! A 4-connected way over the client area of \a shot, never over blue,
-//! from \a from to the nearest pixel of \a goal; empty when there is none.
+//! A way over the client area of \a shot, never over blue, from \a from
+//! to the nearest pixel of \a goal, in screen positions; empty when none.
 std::vector<QPoint> findWay(const QImage &shot, QRect client, QPoint from, QRgb goal)
 {
-    const int w = client.width(), h = client.height();
     auto colour = [&](QPoint p) { return shot.pixel(client.topLeft() + p); };
-    std::vector<int> parent(std::size_t(w * h), -1);
-    const int start = from.y() * w + from.x();
-    parent[std::size_t(start)] = start;
-    std::deque<int> queue { start };
-    while (!queue.empty()) {
-        const int i = queue.front();
-        queue.pop_front();
-        for (QPoint d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
-            const QPoint q = QPoint(i % w, i / w) + d;
-            if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
-                continue;
-            const int qi = q.y() * w + q.x();
-            if (parent[std::size_t(qi)] >= 0 || colour(q) == Blue)
-                continue;
-            parent[std::size_t(qi)] = i;
-            if (colour(q) == goal) {
-                std::vector<QPoint> way;
-                for (int j = qi; j != start; j = parent[std::size_t(j)])
-                    way.push_back(client.topLeft() + QPoint(j % w, j / w));
-                std::reverse(way.begin(), way.end());
-                // A person's hand skips pixels; every third one will do.
-                std::vector<QPoint> sparse;
-                for (std::size_t k = 0; k < way.size(); k += 3)
-                    sparse.push_back(way[k]);
-                sparse.push_back(way.back());
-                return sparse;
-            }
-            queue.push_back(qi);
-        }
-    }
-    return {};
+    const auto way = testing::findWay(
+            client.size(), from, [&](QPoint p) { return colour(p) != Blue; },
+            [&](QPoint p) { return colour(p) == goal; });
+    if (way.empty())
+        return {};
+    // A person's hand skips pixels; every third one will do.
+    std::vector<QPoint> sparse;
+    for (std::size_t k = 0; k < way.size(); k += 3)
+        sparse.push_back(client.topLeft() + way[k]);
+    sparse.push_back(client.topLeft() + way.back());
+    return sparse;
 }
 
 } // namespace
@@ -75,6 +54,8 @@ private slots:
 private:
     QString startGame(display::Program &program);
     QRect client(const QString &id) { return display::geometry(id); }
+    //! Clicks the start label; returns where the pointer is, or (-1, -1).
+    QPoint startRun(const QRect &client);
     bool idleLook(const QRect &client);
 };
 
@@ -93,6 +74,16 @@ QString tst_Display::startGame(display::Program &program)
     while (!deadline.hasExpired() && display::screen().pixel(c.topLeft() + QPoint(5, 100)) != Blue)
         QThread::msleep(20);
     return ids.front();
+}
+
+QPoint tst_Display::startRun(const QRect &c)
+{
+    display::click(c.topLeft() + Label1.center());
+    QDeadlineTimer deadline(3000);
+    while (display::screen().pixel(c.topLeft() + Label1.bottomLeft()) != PaleYellow)
+        if (deadline.hasExpired())
+            return { -1, -1 };
+    return c.topLeft() + Label1.center();
 }
 
 bool tst_Display::idleLook(const QRect &c)
@@ -156,9 +147,8 @@ void tst_Display::blueEndsTheRun()
     QVERIFY(!id.isEmpty());
     const QRect c = client(id);
 
-    display::click(c.topLeft() + Label1.center());
-    QTRY_COMPARE_WITH_TIMEOUT(display::screen().pixel(c.topLeft() + Label1.bottomLeft()), PaleYellow, 3000);
-    QPoint at = c.topLeft() + Label1.center();
+    QPoint at = startRun(c);
+    QVERIFY2(at.x() >= 0, "the run starts");
     for (int k = 0; k < 3; ++k) {
         const auto way = findWay(display::screen(), c, at - c.topLeft(), Red);
         QVERIFY2(!way.empty(), qPrintable(QStringLiteral("a way to target %1").arg(k)));
@@ -182,9 +172,8 @@ void tst_Display::completeRunToTheWinMessage()
     QVERIFY(!id.isEmpty());
     const QRect c = client(id);
 
-    display::click(c.topLeft() + Label1.center());
-    QTRY_COMPARE_WITH_TIMEOUT(display::screen().pixel(c.topLeft() + Label1.bottomLeft()), PaleYellow, 3000);
-    QPoint at = c.topLeft() + Label1.center();
+    QPoint at = startRun(c);
+    QVERIFY2(at.x() >= 0, "the run starts");
     for (int k = 0; k < 20; ++k) {
         std::vector<QPoint> way;
         QDeadlineTimer deadline(3000);

@@ -2,6 +2,7 @@
 // every stage of the course, and the course's reachability.
 #include "course_geometry.h"
 #include "events.h"
+#include "paths.h"
 
 #include "game/course.h"
 #include "game/form1.h"
@@ -12,7 +13,6 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include <deque>
 #include <memory>
 
 using game::Form1;
@@ -300,30 +300,11 @@ void tst_Form1::stageIsReachable()
     const Colour goal = stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
     QCOMPARE_NE(pixel(*m_form, start.x(), start.y()), game::FieldBlue);
 
-    std::vector<int> dist(648 * 536, -1);
-    std::deque<QPoint> queue { start };
-    dist[std::size_t(start.y() * 648 + start.x())] = 0;
-    int found = -1;
-    while (!queue.empty() && found < 0) {
-        const QPoint p = queue.front();
-        queue.pop_front();
-        for (QPoint d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
-            const QPoint q = p + d;
-            if (q.x() < 0 || q.y() < 0 || q.x() >= 648 || q.y() >= 536)
-                continue;
-            int &seen = dist[std::size_t(q.y() * 648 + q.x())];
-            const Colour c = pixel(*m_form, q.x(), q.y());
-            if (seen >= 0 || c == game::FieldBlue)
-                continue;
-            seen = dist[std::size_t(p.y() * 648 + p.x())] + 1;
-            if (c == goal) {
-                found = seen;
-                break;
-            }
-            queue.push_back(q);
-        }
-    }
-    QVERIFY2(found > 0, qPrintable(QStringLiteral("no way to target %1").arg(stage)));
+    const auto way = findWay(
+            QSize(648, 536), start,
+            [&](QPoint p) { return pixel(*m_form, p.x(), p.y()) != game::FieldBlue; },
+            [&](QPoint p) { return pixel(*m_form, p.x(), p.y()) == goal; });
+    QVERIFY2(!way.empty(), qPrintable(QStringLiteral("no way to target %1").arg(stage)));
 }
 
 void tst_Form1::movesOverDisabledStartLabelReachWindow()

@@ -2,6 +2,7 @@
 // reset, blink, the win message, and a long random storm of events.
 #include "course_geometry.h"
 #include "events.h"
+#include "paths.h"
 
 #include "game/course.h"
 #include "game/form1.h"
@@ -15,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <deque>
 #include <memory>
 
 using game::Form1;
@@ -110,37 +110,13 @@ void tst_Rules::cleanup()
 QPoint tst_Rules::walkToTarget(QPoint from)
 {
     const Colour goal = m_form->Stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
-    std::vector<int> parent(std::size_t(Width * Height), -1);
-    std::deque<int> queue { from.y() * Width + from.x() };
-    parent[std::size_t(queue.front())] = queue.front();
-    int end = -1;
-    while (!queue.empty() && end < 0) {
-        const int p = queue.front();
-        queue.pop_front();
-        for (QPoint d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
-            const QPoint q = QPoint(p % Width, p / Width) + d;
-            if (q.x() < 0 || q.y() < 0 || q.x() >= Width || q.y() >= Height)
-                continue;
-            const int qi = q.y() * Width + q.x();
-            const Colour c = pixel(q.x(), q.y());
-            if (parent[std::size_t(qi)] >= 0 || c == game::FieldBlue)
-                continue;
-            parent[std::size_t(qi)] = p;
-            if (c == goal) {
-                end = qi;
-                break;
-            }
-            queue.push_back(qi);
-        }
-    }
-    if (end < 0)
-        return from;
-    std::vector<QPoint> path;
-    for (int i = end; i != parent[std::size_t(i)]; i = parent[std::size_t(i)])
-        path.emplace_back(i % Width, i / Width);
-    for (auto it = path.rbegin(); it != path.rend(); ++it)
-        testing::move(window(), *it);
-    return path.front();
+    const auto way = findWay(
+            QSize(Width, Height), from,
+            [&](QPoint p) { return pixel(p.x(), p.y()) != game::FieldBlue; },
+            [&](QPoint p) { return pixel(p.x(), p.y()) == goal; });
+    for (QPoint p : way)
+        testing::move(window(), p);
+    return way.empty() ? from : way.back();
 }
 
 void tst_Rules::reachStage(int k)

@@ -407,7 +407,7 @@ void tst_About::windowAsDesigned()
     QVERIFY(QTest::qWaitForWindowExposed(a.window()));
     tk::Surface *w = a.window();
 
-    QCOMPARE(w->windowTitle(), QStringLiteral("Иванов Иван Иванович"));
+    QCOMPARE(w->windowTitle(), QString::fromUtf16(help::personal::AuthorName));
     QCOMPARE(w->size(), QSize(455, 175));
     QCOMPARE(w->minimumSize(), w->maximumSize()); // not resizable
     const Qt::WindowFlags flags = w->windowFlags();

@@ -1,0 +1,203 @@
+// The help window of the real program on an X display (Xvfb), driven with
+// xdotool: the Help label opens one window, centred, that blinks and grows;
+// the program ends with the game window, whatever became of the help window.
+#include "display.h"
+
+#include "help/personal.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString GameTitle = QStringLiteral("^ KVE Зигун   v\\.4\\.1$");
+const QString HelpTitle = u"^"_qs
+        + QRegularExpression::escape(QString::fromUtf16(help::personal::AuthorName)) + u"$"_qs;
+constexpr QRgb FieldBlue = 0xff0000ffu;
+constexpr QRgb TextBlue = 0xff0000ffu;
+constexpr QRect HelpLabel(558, 9, 81, 23);   // in the game window
+constexpr QSize HelpClient(455, 175);
+constexpr QRect Label6(135 + 6, 104 + 25, 126, 14); // in the help window, through Frame1
+constexpr int EnlargedHeight = 352;          // 5280 twips
+
+enum class Help { NeverMade, Closed, Open, Enlarged };
+
+bool hasColour(const QImage &shot, const QRect &area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shot.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class tst_HelpWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOneCentredWindowThatBlinksAndGrows();
+    void programEndsWithGameWindow_data();
+    void programEndsWithGameWindow();
+    void linkWithoutUrlHandler();
+
+private:
+    //! The game window's id once it shows, or empty.
+    QString waitForGame(QProcess &process);
+    //! Clicks the Help label; returns the one help window's id, or empty.
+    QString openHelp(const QString &game);
+};
+
+QString tst_HelpWindow::waitForGame(QProcess &process)
+{
+    if (!process.waitForStarted())
+        return QString();
+    const QStringList ids = display::findWindows(GameTitle);
+    if (ids.size() != 1)
+        return QString();
+    const QRect client = display::geometry(ids.front());
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()
+           && display::screen().pixel(client.topLeft() + QPoint(5, 100)) != FieldBlue)
+        QThread::msleep(20);
+    return ids.front();
+}
+
+QString tst_HelpWindow::openHelp(const QString &game)
+{
+    display::click(display::geometry(game).topLeft() + HelpLabel.center());
+    const QStringList ids = display::findWindows(HelpTitle, 5000);
+    return ids.size() == 1 ? ids.front() : QString();
+}
+
+void tst_HelpWindow::opensOneCentredWindowThatBlinksAndGrows()
+{
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString game = waitForGame(program.process());
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    QVERIFY2(display::findWindows(HelpTitle, 300).isEmpty(), "no help window at start");
+
+    const QString help = openHelp(game);
+    QVERIFY2(!help.isEmpty(), "the Help label opens one help window");
+    const QRect client = display::geometry(help);
+    QCOMPARE(client.size(), HelpClient);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(std::abs(client.center().x() - screen.center().x()) <= 1
+                     && std::abs(client.center().y() - screen.center().y()) <= 1,
+             qPrintable(QStringLiteral("centred on the screen: at (%1, %2)")
+                                .arg(client.x()).arg(client.y())));
+
+    // Label6 blinks on the screen: its words blue, then not.
+    const QRect label6 = Label6.translated(client.topLeft());
+    bool blue = false, notBlue = false;
+    QDeadlineTimer deadline(4000);
+    while (!(blue && notBlue) && !deadline.hasExpired()) {
+        (hasColour(display::screen(), label6, TextBlue) ? blue : notBlue) = true;
+        QThread::msleep(40);
+    }
+    QVERIFY2(blue && notBlue, "Label6 blinks blue and black");
+
+    // A second click shows the same window: no second one, nothing moved.
+    display::click(display::geometry(game).topLeft() + HelpLabel.center());
+    QTest::qWait(500);
+    QCOMPARE(display::findWindows(HelpTitle, 2000), QStringList(help));
+    QCOMPARE(display::geometry(help), client);
+
+    // Label6 enlarges it downwards; a second click changes nothing.
+    for (int i = 0; i < 2; ++i) {
+        display::click(label6.center());
+        QDeadlineTimer grown(3000);
+        while (display::geometry(help).height() != EnlargedHeight && !grown.hasExpired())
+            QThread::msleep(20);
+        const QRect enlarged = display::geometry(help);
+        QCOMPARE(enlarged.height(), EnlargedHeight);
+        QCOMPARE(enlarged.topLeft(), client.topLeft());
+        QCOMPARE(enlarged.width(), client.width());
+    }
+    // The programs text shows below the frame: dark letters on a white box.
+    const QImage shot = display::screen();
+    const QRect text1 = QRect(10, 177, 437, 141).translated(client.topLeft());
+    QVERIFY2(hasColour(shot, text1.adjusted(4, 4, -20, -4), 0xff000000u), "the programs text shows");
+
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "closing the game window ends the program");
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
+    QVERIFY2(display::findWindows(HelpTitle, 300, false).isEmpty(), "no help window is left");
+}
+
+void tst_HelpWindow::programEndsWithGameWindow_data()
+{
+    QTest::addColumn<Help>("help");
+    QTest::newRow("help window never made") << Help::NeverMade;
+    QTest::newRow("help window closed") << Help::Closed;
+    QTest::newRow("help window open") << Help::Open;
+    QTest::newRow("help window enlarged") << Help::Enlarged;
+}
+
+void tst_HelpWindow::programEndsWithGameWindow()
+{
+    QFETCH(Help, help);
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString game = waitForGame(program.process());
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    if (help != Help::NeverMade) {
+        const QString id = openHelp(game);
+        QVERIFY2(!id.isEmpty(), "the help window opens");
+        if (help == Help::Enlarged)
+            display::click(Label6.translated(display::geometry(id).topLeft()).center());
+        if (help == Help::Closed) {
+            QVERIFY(display::closeWindow(id));
+            QDeadlineTimer deadline(5000);
+            while (!display::findWindows(HelpTitle, 0).isEmpty() && !deadline.hasExpired())
+                QThread::msleep(20);
+            QVERIFY2(display::findWindows(HelpTitle, 0).isEmpty(), "the help window closes");
+            QCOMPARE(program.process().state(), QProcess::Running);
+        }
+    }
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "closing the game window ends the program");
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+void tst_HelpWindow::linkWithoutUrlHandler()
+{
+    // No program on the path opens links: the hand-over fails, the error
+    // ends the click's handler, and the program goes on.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                              "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID" })
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/nonexistent"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZIGUN_BINARY), {});
+    const QString game = waitForGame(process);
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    const QString help = openHelp(game);
+    QVERIFY2(!help.isEmpty(), "the help window opens");
+    const QPoint label9 = display::geometry(help).topLeft() + QPoint(135 + 236 + 20, 104 + 13 + 6);
+    display::click(label9);
+    QByteArray errors;
+    QDeadlineTimer deadline(5000);
+    while (!errors.contains("about.Label9_Click") && !deadline.hasExpired()) {
+        process.waitForReadyRead(100);
+        errors += process.readAllStandardError();
+    }
+    QVERIFY2(errors.contains("about.Label9_Click"), errors.constData());
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(display::findWindows(HelpTitle, 2000), QStringList(help));
+
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(process.waitForFinished(10000), "closing the game window ends the program");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+QTEST_MAIN(tst_HelpWindow)
+#include "tst_helpwindow.moc"

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -136,9 +137,11 @@ inline bool closeWindow(const QString &id)
 class Program
 {
 public:
-    explicit Program(const QString &binary)
+    explicit Program(const QString &binary,
+                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setProcessEnvironment(environment);
         m_process.start(binary, {});
     }
     ~Program()

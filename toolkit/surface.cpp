@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tk {
 
@@ -37,6 +38,43 @@ QPoint pixelOf(const QMouseEvent *event)
 {
     const QPointF p = event->position();
     return { int(std::floor(p.x())), int(std::floor(p.y())) };
+}
+
+// Qt hands a widget whole logical positions, rounded from the device pixel
+// under the pointer: a pointer on device pixel d reports logical pixel
+// round(d / ratio). Scaled, device pixel d shows that same logical pixel,
+// so the colour under the pointer is the colour read back at its position.
+int logicalPixel(int device, qreal ratio, int size)
+{
+    return std::clamp(int(std::floor(device * (1 / ratio) + 0.5)), 0, size - 1);
+}
+
+// The device pixels that show the logical pixels of \a area (and a few
+// more), as an image of that ratio whose offset() is its device position.
+// Each one copies its logical pixel: nothing is smoothed.
+QImage devicePixels(const QImage &picture, const QRect &area, qreal ratio)
+{
+    const QRect all(0, 0, int(std::ceil(picture.width() * ratio)),
+                    int(std::ceil(picture.height() * ratio)));
+    const QRect device = QRect(QPoint(int(std::floor((area.left() - 1) * ratio)),
+                                      int(std::floor((area.top() - 1) * ratio))),
+                               QPoint(int(std::ceil((area.right() + 2) * ratio)),
+                                      int(std::ceil((area.bottom() + 2) * ratio))))
+                                 .intersected(all);
+    QImage out(device.size(), QImage::Format_RGB32);
+    std::vector<int> columns(std::size_t(device.width()));
+    for (int x = 0; x < device.width(); ++x)
+        columns[std::size_t(x)] = logicalPixel(device.left() + x, ratio, picture.width());
+    for (int y = 0; y < device.height(); ++y) {
+        const int row = logicalPixel(device.top() + y, ratio, picture.height());
+        const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < device.width(); ++x)
+            to[x] = from[columns[std::size_t(x)]];
+    }
+    out.setDevicePixelRatio(ratio);
+    out.setOffset(device.topLeft());
+    return out;
 }
 
 // Counts the surface's running events, so an unload from inside one of
@@ -145,7 +183,9 @@ void Surface::invalidate(const QRect &area)
     if (r.isEmpty())
         return;
     m_dirty += r;
-    update(r);
+    // Scaled, the device pixels of a logical pixel reach up to half a pixel
+    // beyond it (logicalPixel()).
+    update(devicePixelRatio() == 1 ? r : r.adjusted(-1, -1, 1, 1));
 }
 
 void Surface::render()
@@ -227,8 +267,14 @@ void Surface::paintEvent(QPaintEvent *event)
     BusyScope busy(m_busy);
     render();
     QPainter p(this);
-    for (const QRect &r : event->region())
-        p.drawImage(r, m_picture, r);
+    const qreal ratio = devicePixelRatio();
+    if (ratio == 1) {
+        for (const QRect &r : event->region())
+            p.drawImage(r, m_picture, r);
+        return;
+    }
+    const QImage shown = devicePixels(m_picture, event->region().boundingRect(), ratio);
+    p.drawImage(QPointF(shown.offset()) / ratio, shown);
 }
 
 void Surface::mouseMoveEvent(QMouseEvent *event)

@@ -1,0 +1,98 @@
+#!/bin/sh
+# Start-up time and peak memory of the game beside a bare Qt window of the
+# same size, measured alike in one run on a private Xvfb server.
+# Usage: bench/startup.sh BUILD_DIR [RUNS]
+#
+# For each run, each program is started once (in turns), and zigun_startwatch
+# reports the time from its start until its window is mapped, until the
+# window's first frame is on the screen (its centre pixel painted), and its
+# peak resident memory (VmHWM) read 300 ms later, just before it is ended.
+# Prints the medians of both programs and their ratios.
+set -eu
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 BUILD_DIR [RUNS]" >&2
+    exit 2
+fi
+build=$1
+runs=${2:-7}
+game=$build/app/zigun
+minimal=$build/bench/zigun_minimal_window
+watch=$build/bench/zigun_startwatch
+settle_ms=300
+
+for f in "$game" "$minimal" "$watch"; do
+    if [ ! -x "$f" ]; then
+        echo "startup.sh: $f is missing; build the project with testing on" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# A black root (-br), so a window's first painted pixel is told from the
+# screen beneath it; the server picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+i=0
+while [ ! -s "$work/display" ]; do
+    i=$((i + 1))
+    if [ $i -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "startup.sh: Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+DISPLAY=:$(cat "$work/display")
+QT_QPA_PLATFORM=xcb
+XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+
+measure() { # NAME PROGRAM
+    "$watch" "$settle_ms" "$2" >>"$work/$1" 2>>"$work/errors" || {
+        echo "startup.sh: measuring $1 failed:" >&2
+        cat "$work/errors" >&2
+        exit 1
+    }
+}
+
+# One unrecorded start of each fills the caches (files, fonts).
+"$watch" "$settle_ms" "$game" >/dev/null
+"$watch" "$settle_ms" "$minimal" >/dev/null
+
+n=0
+while [ $n -lt "$runs" ]; do
+    measure game "$game"
+    measure minimal "$minimal"
+    n=$((n + 1))
+done
+
+median() { # FILE COLUMN
+    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
+        if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+echo "start-up over $runs runs each (medians):"
+printf '%-16s %10s %14s %14s\n' program "map ms" "first frame ms" "peak MiB"
+for name in game minimal; do
+    printf '%-16s %10s %14s %14s\n' "$name" "$(median "$work/$name" 1)" "$(median "$work/$name" 2)" \
+        "$(median "$work/$name" 3 | awk '{ printf "%.1f", $1 / 1024 }')"
+done
+ratio() { # COLUMN
+    awk -v a="$(median "$work/game" "$1")" -v b="$(median "$work/minimal" "$1")" \
+        'BEGIN { printf "%.2f", a / b }'
+}
+echo "ratio game/minimal: map $(ratio 1)x, first frame $(ratio 2)x, peak memory $(ratio 3)x"
+echo "all runs (map ms, first frame ms, peak KiB):"
+for name in game minimal; do
+    echo "  $name:"
+    sed 's/^/    /' "$work/$name"
+done

@@ -1,5 +1,10 @@
 // The help window's design: its properties, its controls in drawing order,
 // its colours, texts and links.
+//
+// Its constants are not inline: with internal linkage the address of each
+// text is a constant while compiling, as the joined texts and the designs
+// that point to them need (GCC takes an inline variable's address for a
+// constant only when the sanitizers are off).
 #pragma once
 
 #include "fixedtext.h"
@@ -19,54 +24,54 @@
 
 namespace help {
 
-inline constexpr tk::Colour Blue { 0xFF0000 };
-inline constexpr tk::Colour Black { 0x000000 };
+constexpr tk::Colour Blue { 0xFF0000 };
+constexpr tk::Colour Black { 0x000000 };
 
 namespace text {
-inline constexpr QStringView Label1 =
+constexpr QStringView Label1 =
         u"Данная программа написана специально для начального обучения.  Как известно, "
         u"довольно трудно привыкнуть к управлению мышки. Особенно, к необходимости точности "
         u"перемещения указателя мышки по \"главному меню\" Window.\r\n";
-inline constexpr QStringView Label2 =
+constexpr QStringView Label2 =
         u"Эта программа приучит к аккуратному и точному перемещению указателя мышки по экрану.";
-inline constexpr QStringView Label5 = u"Отзывы и свои предложения присылайте на\r\n"
+constexpr QStringView Label5 = u"Отзывы и свои предложения присылайте на\r\n"
                                       u"Другие мои программы Вы найдёте на\r\n"
                                       u"Режим On-Line тоже приветствуется на ICQ";
-inline constexpr QStringView Label6 = u"Другие мои программы";
+constexpr QStringView Label6 = u"Другие мои программы";
 
-inline constexpr QStringView Label6ToolTip = u" Показать список программ ";
-inline constexpr QStringView Label9ToolTip = u" Только без мата !!! ";
-inline constexpr QStringView Label10ToolTip =
+constexpr QStringView Label6ToolTip = u" Показать список программ ";
+constexpr QStringView Label9ToolTip = u" Только без мата !!! ";
+constexpr QStringView Label10ToolTip =
         u" Бесплатные программы для учащихся, учителей, программистов и Web-дизайнеров ";
-inline constexpr auto Label4ToolTip =
+constexpr auto Label4ToolTip =
         join(u" Добавить ", personal::AuthorNameGenitive, u" в свой список ICQ контактов ");
-inline constexpr auto Picture2ToolTip =
+constexpr auto Picture2ToolTip =
         join(u"  Добавить ", personal::AuthorNameGenitive, u" в свой список ICQ контактов ");
 
 //! The timer's tag, a note for the reader of the design; nothing reads it.
-inline constexpr QStringView Timer1Tag = u"мигание надписи";
+constexpr QStringView Timer1Tag = u"мигание надписи";
 } // namespace text
 
 // The links the link labels hand to the browser: fixed texts, not captions.
 namespace link {
-inline constexpr auto Mail = join(u"mailto:", personal::Email);
-inline constexpr auto WebSite = join(u"http://", personal::WebHost);
-inline constexpr auto Messenger = join(u"http://", personal::MessengerHost,
+constexpr auto Mail = join(u"mailto:", personal::Email);
+constexpr auto WebSite = join(u"http://", personal::WebHost);
+constexpr auto Messenger = join(u"http://", personal::MessengerHost,
                                        u"/whitepages/cmd.php?uin=", personal::MessengerNumber,
                                        u"&action=add");
 //! Navigate's flags: open the link in a new browser window.
-inline constexpr std::int16_t NewWindow = 1;
+constexpr std::int16_t NewWindow = 1;
 } // namespace link
 
-inline constexpr int BlinkInterval = 200;        // ms
-inline constexpr int EnlargedOuterHeight = 5280; // twips, title bar and borders included
+constexpr int BlinkInterval = 200;        // ms
+constexpr int EnlargedOuterHeight = 5280; // twips, title bar and borders included
 
-inline constexpr tk::Pointer LinkPointer { .picture = u":/pointers/link.xpm", .hotX = 12,
+constexpr tk::Pointer LinkPointer { .picture = u":/pointers/link.xpm", .hotX = 12,
                                            .hotY = 1 };
-inline constexpr tk::Pointer PicturePointer { .picture = u":/pointers/picture.xpm", .hotX = 6,
+constexpr tk::Pointer PicturePointer { .picture = u":/pointers/picture.xpm", .hotX = 6,
                                               .hotY = 0 };
 
-inline constexpr tk::WindowDesign WindowDesign {
+constexpr tk::WindowDesign WindowDesign {
     .caption = personal::AuthorName,
     .client = { 0, 0, 6825, 2625 },
     .twipsPerScaleUnit = tk::TwipsPerTwip,
@@ -85,7 +90,7 @@ inline constexpr tk::WindowDesign WindowDesign {
 // Label2 2, Frame1 3, Label6 4, Label4 5, Label10 6, Label9 7, Label5 8)
 // only the order of Picture2 (0) and Text1 (9) counts.
 
-inline constexpr tk::TextBoxDesign Text1Design {
+constexpr tk::TextBoxDesign Text1Design {
     .rect = { 150, 2655, 6555, 2115 },
     .textResource = u":/texts/programs.txt",
     .scrollBars = tk::ScrollBars::Vertical,
@@ -93,14 +98,14 @@ inline constexpr tk::TextBoxDesign Text1Design {
     .tabIndex = 9,
 };
 
-inline constexpr tk::FrameDesign Frame1Design { .rect = { 2025, 1560, 4680, 900 } };
+constexpr tk::FrameDesign Frame1Design { .rect = { 2025, 1560, 4680, 900 } };
 
 // In Frame1. Label5's three lines begin at 195, 390 and 585 twips; Label6
 // covers the first words of the second line, and each link label follows
 // the end of its line.
-inline constexpr int DesignLineTwips = 195;
+constexpr int DesignLineTwips = 195;
 
-inline constexpr tk::LabelDesign Label6Design {
+constexpr tk::LabelDesign Label6Design {
     .rect = { 90, 390, 1890, 225 },
     .caption = text::Label6,
     .fore = Blue,
@@ -109,13 +114,13 @@ inline constexpr tk::LabelDesign Label6Design {
     .pointer = LinkPointer,
 };
 
-inline constexpr tk::LabelDesign Label5Design {
+constexpr tk::LabelDesign Label5Design {
     .rect = { 90, 195, 3495, 600 },
     .caption = text::Label5,
     .backStyle = tk::BackStyle::Transparent,
 };
 
-inline constexpr tk::LabelDesign Label9Design {
+constexpr tk::LabelDesign Label9Design {
     .rect = { 3540, 195, 1095, 225 },
     .caption = personal::Email,
     .fore = Blue,
@@ -123,7 +128,7 @@ inline constexpr tk::LabelDesign Label9Design {
     .pointer = LinkPointer,
 };
 
-inline constexpr tk::LabelDesign Label10Design {
+constexpr tk::LabelDesign Label10Design {
     .rect = { 3120, 390, 1500, 225 },
     .caption = personal::WebHost,
     .fore = Blue,
@@ -131,7 +136,7 @@ inline constexpr tk::LabelDesign Label10Design {
     .pointer = LinkPointer,
 };
 
-inline constexpr tk::LabelDesign Label4Design {
+constexpr tk::LabelDesign Label4Design {
     .rect = { 3480, 585, 900, 210 },
     .caption = personal::MessengerNumber,
     .fore = Blue,
@@ -140,7 +145,7 @@ inline constexpr tk::LabelDesign Label4Design {
 };
 
 // In the window again.
-inline constexpr tk::PictureBoxDesign Picture2Design {
+constexpr tk::PictureBoxDesign Picture2Design {
     .rect = { 120, 90, 1815, 2400 },
     .picture = u":/pictures/portrait.jpg",
     .pointer = PicturePointer,
@@ -148,12 +153,12 @@ inline constexpr tk::PictureBoxDesign Picture2Design {
     .tabIndex = 0,
 };
 
-inline constexpr tk::LabelDesign Label2Design {
+constexpr tk::LabelDesign Label2Design {
     .rect = { 2190, 1140, 3975, 465 },
     .caption = text::Label2,
 };
 
-inline constexpr tk::LabelDesign Label1Design {
+constexpr tk::LabelDesign Label1Design {
     .rect = { 2190, 120, 4395, 975 },
     .caption = text::Label1,
 };

@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
@@ -119,7 +121,8 @@ void Form::destroyWindow()
     controlsUnloaded();
     // Unloading from inside one of the window's own events: the widget
     // goes when that event is over.
-    if (w->busy())
+    const auto parts = w->findChildren<Surface *>();
+    if (w->busy() || std::any_of(parts.begin(), parts.end(), [](Surface *s) { return s->busy(); }))
         w->deleteLater();
     else
         delete w;

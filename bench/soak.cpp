@@ -1,0 +1,230 @@
+// Soak: opens and closes the help window 1,000 times and plays 100 complete
+// runs of the game through its windows' own events, as a lesson would: ten
+// looks at the help window, then a run, a hundred times over. Reports the
+// peak resident memory (VmHWM) after a warm-up of five such rounds and after
+// every quarter, and fails when the peak grew by more than a generous bound
+// after the warm-up (not in a sanitizer build, whose allocator holds on to
+// freed memory on purpose).
+//   zigun_soak [ROUNDS]      (QT_QPA_PLATFORM=offscreen; default 100)
+#include "tests/paths.h"
+
+#include "game/course.h"
+#include "game/form1.h"
+#include "game/form1design.h"
+#include "help/about.h"
+#include "help/helplink.h"
+#include "toolkit/program.h"
+#include "toolkit/surface.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr tk::Units Units96Dpi { 15 };
+constexpr long GrowthBoundKiB = 2048;
+constexpr int HelpWindowsPerRound = 10;
+constexpr int WarmUpRounds = 5;
+
+// A line of /proc/self/status in KiB, e.g. VmHWM (peak) or VmRSS.
+long statusKiB(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+void report(const char *when)
+{
+    std::printf("%-44s VmHWM %7ld KiB   VmRSS %7ld KiB   top-level widgets %d\n", when,
+                statusKiB("VmHWM"), statusKiB("VmRSS"), int(QApplication::topLevelWidgets().size()));
+    std::fflush(stdout);
+}
+
+void send(QWidget &widget, QEvent::Type type, QPoint pixel, Qt::MouseButton button = Qt::NoButton)
+{
+    const QPointF local(pixel.x() + 0.5, pixel.y() + 0.5);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, widget.mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void click(QWidget &widget, QPoint pixel)
+{
+    send(widget, QEvent::MouseButtonPress, pixel, Qt::LeftButton);
+    send(widget, QEvent::MouseButtonRelease, pixel, Qt::LeftButton);
+}
+
+// Lets the event loop finish what the windows left to it, as it does between
+// a person's clicks: the window system's events, paints, and windows
+// unloaded from inside their own events.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class Soak
+{
+public:
+    Soak() : m_helpLink(m_program, m_form1)
+    {
+        m_program.errorSink = [this](const QString &line) {
+            ++m_errors;
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+        };
+        m_form1.show();
+        settle();
+    }
+
+    //! Errors that ended a handler; a soak expects none.
+    int errors() const { return m_errors; }
+
+    //! Opens the help window with the Help label, enlarges it, closes it.
+    void helpWindow()
+    {
+        click(*m_form1.window(), Units96Dpi.pixels(game::Label5Design.rect).center());
+        help::About &about = m_helpLink.about();
+        if (!about.isLoaded())
+            throw std::runtime_error("the Help label did not open the help window");
+        about.window()->dispatch(QStringLiteral("Label6_Click"), [&] { about.Label6_Click(); });
+        settle();
+        about.window()->close();
+        settle();
+        if (about.isLoaded())
+            throw std::runtime_error("the help window did not close");
+    }
+
+    //! Plays a run from the start label to the win message, as a player
+    //! would: along the course, never over blue.
+    void run()
+    {
+        tk::Surface &window = *m_form1.window();
+        QPoint at = Units96Dpi.pixels(game::Label1Design.rect).center();
+        click(window, at);
+        if (m_form1.Running != 1)
+            throw std::runtime_error("the start label did not start a run");
+        for (int k = 0; k <= game::GoalIndex; ++k) {
+            std::vector<QPoint> &way = m_ways[std::size_t(k)];
+            // The course is fixed: the first run finds the ways, later runs
+            // take them again.
+            if (way.empty())
+                way = wayToTarget(at, k == game::GoalIndex ? game::GoalGreen : game::TargetRed);
+            if (way.empty())
+                throw std::runtime_error("no way to the next target");
+            if (k == game::GoalIndex)
+                answerWinMessage();
+            for (QPoint p : way)
+                send(window, QEvent::MouseMove, p);
+            at = way.back();
+            if (k < game::GoalIndex && m_form1.Stage != k + 1)
+                throw std::runtime_error("a target was not reached");
+        }
+        if (m_form1.Running != 0 || !m_answered)
+            throw std::runtime_error("the run did not end with the win message");
+        settle();
+    }
+
+private:
+    std::vector<QPoint> wayToTarget(QPoint from, tk::Colour goal) const
+    {
+        const tk::Surface &window = *m_form1.window();
+        auto colour = [&](QPoint p) {
+            return window.point(Units96Dpi.toScale(p.x(), tk::TwipsPerPoint),
+                                Units96Dpi.toScale(p.y(), tk::TwipsPerPoint));
+        };
+        return testing::findWay(
+                window.picture().size(), from, [&](QPoint p) { return colour(p) != game::FieldBlue; },
+                [&](QPoint p) { return colour(p) == goal; });
+    }
+
+    // Closes the win message as soon as it opens, as the player does.
+    void answerWinMessage()
+    {
+        m_answered = false;
+        QTimer::singleShot(0, qApp, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::Ok)->click();
+                m_answered = true;
+            }
+        });
+    }
+
+    tk::Program m_program { Units96Dpi };
+    game::Form1 m_form1 { m_program };
+    help::HelpLink m_helpLink;
+    std::array<std::vector<QPoint>, game::CourseLength> m_ways;
+    bool m_answered = false;
+    int m_errors = 0;
+};
+
+// Drops the offscreen platform's notes that it cannot raise windows.
+void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(u"This plugin does not support"))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(quietOffscreen);
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int rounds = args.size() > 1 ? args[1].toInt() : 100;
+
+    try {
+        Soak soak;
+        auto round = [&] {
+            for (int i = 0; i < HelpWindowsPerRound; ++i)
+                soak.helpWindow();
+            soak.run();
+        };
+        for (int i = 0; i < WarmUpRounds; ++i)
+            round();
+        report("after warm-up");
+        const long warm = statusKiB("VmHWM");
+        for (int i = 1; i <= rounds; ++i) {
+            round();
+            if (i % std::max(1, rounds / 4) == 0 || i == rounds)
+                report(qPrintable(QStringLiteral("after %1 help windows and %2 runs")
+                                          .arg(i * HelpWindowsPerRound).arg(i)));
+        }
+
+        const long growth = statusKiB("VmHWM") - warm;
+        std::printf("peak growth after warm-up: %ld KiB (bound %ld KiB)\n", growth, GrowthBoundKiB);
+        if (soak.errors() > 0) {
+            std::fprintf(stderr, "zigun_soak: %d handlers ended with an error\n", soak.errors());
+            return 1;
+        }
+#if defined(__SANITIZE_ADDRESS__)
+        std::puts("sanitizer build: the bound is not checked");
+#else
+        if (growth > GrowthBoundKiB) {
+            std::fprintf(stderr, "zigun_soak: the peak grew by more than %ld KiB\n", GrowthBoundKiB);
+            return 1;
+        }
+#endif
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "zigun_soak: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -9,12 +9,17 @@
 
 int main(int argc, char *argv[])
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Windows and macOS always have a screen; X11 and Wayland may not.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("zigun: no display to show the game on (DISPLAY is not set)\n", stderr);
         return 1;
     }
+#endif
     QApplication app(argc, argv);
+    // Ties the windows to the desktop entry and its icon (Wayland's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zigun"));
     tk::Program::describe({ .name = u"Зигун", .versionText = u"4.01", .version = u"4.1.0.0",
                             .icon = u":/icons/mouse.xpm" });
 

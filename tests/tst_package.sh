@@ -1,0 +1,94 @@
+#!/bin/sh
+# The Debian package: built with CPack from this build into a scratch
+# directory, its control fields and contents checked, unpacked into a
+# scratch root (no root rights needed) and the program in it started on
+# the display (run this under xvfb-run): its window shows, and closing it
+# ends the program with status 0.
+#   tst_package.sh CPACK BUILD-DIR XCLOSE
+set -eu
+cpack=$1
+build=$2
+xclose=$3
+id=org.example.zigun
+arch=$(dpkg --print-architecture)
+
+scratch=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"$cpack" -G DEB -B "$scratch/out" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 \
+    || { cat "$scratch/cpack.log" >&2; fail "cpack"; }
+deb=$scratch/out/zigun_4.1.0.0_$arch.deb
+[ -f "$deb" ] || fail "no $(basename "$deb") in: $(ls "$scratch/out")"
+
+# Control fields.
+dpkg-deb -I "$deb" control >"$scratch/control"
+field() {
+    sed -n "s/^$1: //p" "$scratch/control"
+}
+[ "$(field Package)" = zigun ] || fail "Package: $(field Package)"
+[ "$(field Version)" = 4.1.0.0 ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+case $(field Section) in
+    games | education) ;;
+    *) fail "Section: $(field Section)" ;;
+esac
+case $(field Maintainer) in
+    *?\ \<*@*\>) ;;
+    *) fail "Maintainer: $(field Maintainer)" ;;
+esac
+[ -n "$(field Description)" ] || fail "no Description"
+depends=$(field Depends)
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
+    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$pkg" \
+        || fail "Depends lacks $pkg: $depends"
+done
+
+# Contents: exactly the program's files, under /usr, owned by root.
+dpkg-deb -c "$deb" >"$scratch/contents"
+{
+    echo ./usr/bin/zigun
+    echo "./usr/share/applications/$id.desktop"
+    for size in 32 48 64 128; do
+        echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+    done
+    echo "./usr/share/metainfo/$id.metainfo.xml"
+} | sort >"$scratch/expected"
+awk '$1 !~ /^d/ { print $6 }' "$scratch/contents" | sort >"$scratch/files"
+diff -u "$scratch/expected" "$scratch/files" >&2 || fail "package files differ from the expected ones"
+awk '{ print $1, $2 }' "$scratch/contents" | grep -v -E '^[-d]rw[-x]r-[-x]r-[-x] root/root$' >&2 \
+    && fail "entries with other modes or owners"
+grep -q -E '^-rwxr-xr-x root/root .* \./usr/bin/zigun$' "$scratch/contents" || fail "usr/bin/zigun is not executable"
+
+# The program in a scratch root: system libraries only, no search path of
+# its own, and it runs.
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+if readelf -d "$root/usr/bin/zigun" | grep -E 'RPATH|RUNPATH' >&2; then
+    fail "usr/bin/zigun carries a library search path"
+fi
+"$root/usr/bin/zigun" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ KVE Зигун   v\.4\.1$' | head -n 1) || true
+[ -n "$window" ] || fail "no game window from the unpacked program"
+[ "$(xdotool getwindowpid "$window")" = "$pid" ] || fail "the window is not the unpacked program's"
+"$xclose" "$window" || fail "cannot ask the window to close"
+tries=0
+while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || fail "the program is still running 10 s after its window was closed"
+    sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+pid=
+[ $status -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: $(basename "$deb") is complete and its program runs"

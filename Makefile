@@ -33,6 +33,7 @@ bench: test-deps
 	cmake --build $(BUILD) -j$(JOBS)
 	$(BUILD)/bench/zigun_bench
 	bench/startup.sh $(BUILD)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/zigun_soak
 
 build:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null

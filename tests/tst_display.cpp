@@ -80,9 +80,11 @@ QPoint tst_Display::startRun(const QRect &c)
 {
     display::click(c.topLeft() + Label1.center());
     QDeadlineTimer deadline(3000);
-    while (display::screen().pixel(c.topLeft() + Label1.bottomLeft()) != PaleYellow)
+    while (display::screen().pixel(c.topLeft() + Label1.bottomLeft()) != PaleYellow) {
         if (deadline.hasExpired())
             return { -1, -1 };
+        QThread::msleep(20);
+    }
     return c.topLeft() + Label1.center();
 }
 

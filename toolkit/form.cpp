@@ -121,8 +121,12 @@ void Form::destroyWindow()
     controlsUnloaded();
     // Unloading from inside one of the window's own events: the widget
     // goes when that event is over.
-    const auto parts = w->findChildren<Surface *>();
-    if (w->busy() || std::any_of(parts.begin(), parts.end(), [](Surface *s) { return s->busy(); }))
+    const auto parts = w->findChildren<QWidget *>();
+    const bool partBusy = std::any_of(parts.begin(), parts.end(), [](QWidget *part) {
+        const auto *surface = dynamic_cast<const Surface *>(part);
+        return surface && surface->busy();
+    });
+    if (w->busy() || partBusy)
         w->deleteLater();
     else
         delete w;

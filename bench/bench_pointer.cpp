@@ -74,9 +74,10 @@ void BM_IdleMoveEmptyWidget(benchmark::State &state)
 }
 BENCHMARK(BM_IdleMoveEmptyWidget)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// Both deliveries in alternating blocks, so that whatever else the machine
-// does weighs on both alike. Time per move is the game's; ratio is the
-// median of the blocks' game/empty ratios.
+// Both deliveries in alternating blocks of 64 moves, so that whatever else
+// the machine does weighs on both alike. The time is a block's to the game
+// window; game_ns and empty_ns are per move, ratio is the median of the
+// blocks' game/empty ratios.
 void BM_IdleMovePaired(benchmark::State &state)
 {
     constexpr int Block = 64;
@@ -98,14 +99,18 @@ void BM_IdleMovePaired(benchmark::State &state)
         gameTotal += g;
         emptyTotal += e;
         ratios.push_back(g / e);
-        state.SetIterationTime(g / Block);
+        state.SetIterationTime(g);
     }
     const auto moves = double(state.iterations()) * Block;
     state.counters["game_ns"] = gameTotal / moves * 1e9;
     state.counters["empty_ns"] = emptyTotal / moves * 1e9;
     state.counters["ratio"] = quantile(ratios, 0.5);
 }
-BENCHMARK(BM_IdleMovePaired)->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_IdleMovePaired)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->DisplayAggregatesOnly(true);
 
 /*
     Moves onto target k during a run at stage k, for k = 0..19 in turn, then

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 namespace tk {
 
@@ -21,15 +22,30 @@ void fillSpans(QImage &image, const QRect &clip, const QRect &bounds, QRgb colou
                const auto &rowOf)
 {
     const QRect area = clip.intersected(bounds).intersected(image.rect());
+    if (area.isEmpty())
+        return;
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const raster::Span s = rowOf(y);
         const int x0 = std::max(s.x0, area.left());
         const int x1 = std::min(s.x1, area.right());
         if (x0 > x1)
             continue;
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         std::fill(line + x0, line + x1 + 1, colour);
     }
+}
+
+// The spans of every row of \a raster, top to bottom: worked out once, as
+// the shape never changes.
+std::vector<raster::Span> rowsOf(const auto &raster)
+{
+    std::vector<raster::Span> rows;
+    const QRect b = raster.bounds();
+    for (int y = b.top(); y <= b.bottom(); ++y)
+        rows.push_back(raster.row(y));
+    return rows;
 }
 
 } // namespace
@@ -179,10 +195,39 @@ QStringList Label::lines() const
 
 void Label::draw(QImage &image, const QRect &clip) const
 {
-    const QRect area = clip.intersected(m_rect);
+    const QRect area = clip.intersected(m_rect).intersected(image.rect());
     if (area.isEmpty())
         return;
-    QPainter p(&image);
+    if (m_backStyle == BackStyle::Transparent) {
+        QPainter p(&image);
+        paint(p, area);
+        return;
+    }
+    // An opaque label hides what lies beneath it: its look is drawn once and
+    // copied until something it is drawn from changes. Laying out and
+    // drawing the caption costs far more than the copy.
+    LookKey key { m_caption, font(), resolve(m_back), resolve(m_fore),
+                  QApplication::palette().cacheKey(), QApplication::style(), m_enabled };
+    if (m_look.isNull() || key != m_lookKey) {
+        QImage look(m_rect.size(), QImage::Format_RGB32);
+        look.setDotsPerMeterX(image.dotsPerMeterX());
+        look.setDotsPerMeterY(image.dotsPerMeterY());
+        QPainter p(&look);
+        p.translate(-m_rect.topLeft());
+        paint(p, m_rect);
+        p.end();
+        m_look = std::move(look);
+        m_lookKey = std::move(key);
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(m_look.constScanLine(y - m_rect.top()));
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::copy_n(from + (area.left() - m_rect.left()), area.width(), to + area.left());
+    }
+}
+
+void Label::paint(QPainter &p, const QRect &area) const
+{
     p.setClipRect(area);
     if (m_backStyle == BackStyle::Opaque)
         p.fillRect(area, QColor(resolve(m_back)));
@@ -222,26 +267,30 @@ Line::Line(Surface &surface, QString name, const LineDesign &design)
       m_raster(surface.units().pixels(design.from.x), surface.units().pixels(design.from.y),
                surface.units().pixels(design.to.x), surface.units().pixels(design.to.y),
                design.widthPixels),
+      m_rows(rowsOf(m_raster)),
       m_colour(design.colour)
 {
 }
 
 void Line::draw(QImage &image, const QRect &clip) const
 {
-    fillSpans(image, clip, bounds(), resolve(m_colour), [this](int y) { return m_raster.row(y); });
+    fillSpans(image, clip, bounds(), resolve(m_colour),
+              [this](int y) { return m_rows[std::size_t(y - bounds().top())]; });
 }
 
 Shape::Shape(Surface &surface, QString name, const ShapeDesign &design)
     : Control(surface, std::move(name), design.visible),
       m_raster(surface.units().pixels(design.rect.left), surface.units().pixels(design.rect.top),
                surface.units().pixels(design.rect.width)),
+      m_rows(rowsOf(m_raster)),
       m_colour(design.fill)
 {
 }
 
 void Shape::draw(QImage &image, const QRect &clip) const
 {
-    fillSpans(image, clip, bounds(), resolve(m_colour), [this](int y) { return m_raster.row(y); });
+    fillSpans(image, clip, bounds(), resolve(m_colour),
+              [this](int y) { return m_rows[std::size_t(y - bounds().top())]; });
 }
 
 } // namespace tk

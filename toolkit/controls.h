@@ -9,6 +9,7 @@
 #include "units.h"
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -19,8 +20,8 @@
 #include <optional>
 #include <vector>
 
-class QImage;
 class QPainter;
+class QStyle;
 
 namespace tk {
 
@@ -136,6 +137,24 @@ private:
     bool m_enabled;
     QString m_toolTip;
     Pointer m_pointer;
+
+    void paint(QPainter &p, const QRect &area) const;
+
+    // What an opaque label's look is drawn from, besides its fixed design.
+    struct LookKey
+    {
+        QString caption;
+        QFont font;
+        QRgb back = 0;
+        QRgb fore = 0;
+        qint64 palette = 0; // the application palette's cache key
+        const QStyle *style = nullptr;
+        bool enabled = false;
+        bool operator==(const LookKey &) const = default;
+    };
+    // The look as last drawn: copied, not drawn again, while its key holds.
+    mutable LookKey m_lookKey;
+    mutable QImage m_look;
 };
 
 struct LineDesign
@@ -158,6 +177,7 @@ public:
 
 private:
     raster::WideLine m_raster;
+    std::vector<raster::Span> m_rows; // from bounds().top() down
     Colour m_colour;
 };
 
@@ -179,6 +199,7 @@ public:
 
 private:
     raster::Disc m_raster;
+    std::vector<raster::Span> m_rows; // from bounds().top() down
     Colour m_colour;
 };
 

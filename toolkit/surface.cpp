@@ -206,8 +206,10 @@ void Surface::renderAll()
 void Surface::drawArea(const QRect &area)
 {
     const QRgb back = resolve(m_back);
+    uchar *bits = m_picture.bits();
+    const qsizetype stride = m_picture.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
         std::fill(line + area.left(), line + area.right() + 1, back);
     }
     for (const auto &control : m_controls) {

@@ -290,11 +290,16 @@ void Surface::mouseMoveEvent(QMouseEvent *event)
     // A label that takes input has the move; its MouseMove has no handler.
     if (label || !mouseMove)
         return;
-    const std::int16_t button = buttonState(event->buttons());
-    const std::int16_t shift = shiftState(event->modifiers());
-    const double x = m_units.toScale(pixel.x(), m_twipsPerScaleUnit);
-    const double y = m_units.toScale(pixel.y(), m_twipsPerScaleUnit);
-    dispatch(QStringLiteral("Form_MouseMove"), [&] { mouseMove(button, shift, x, y); });
+    const struct
+    {
+        std::int16_t button, shift;
+        double x, y;
+    } move { buttonState(event->buttons()), shiftState(event->modifiers()),
+             m_units.toScale(pixel.x(), m_twipsPerScaleUnit),
+             m_units.toScale(pixel.y(), m_twipsPerScaleUnit) };
+    // Two pointers fit in the std::function itself: no allocation per move.
+    dispatch(QStringLiteral("Form_MouseMove"),
+             [this, &move] { mouseMove(move.button, move.shift, move.x, move.y); });
 }
 
 void Surface::mousePressEvent(QMouseEvent *event)

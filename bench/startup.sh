@@ -7,7 +7,9 @@
 # reports the time from its start until its window is mapped, until the
 # window's first frame is on the screen (its centre pixel painted), and its
 # peak resident memory (VmHWM) read 300 ms later, just before it is ended.
-# Prints the medians of both programs and their ratios.
+# Prints the medians of each program and the game's ratios to the minimal
+# window; the minimal window with one line of text is measured beside them,
+# as the share of the font system that any window with a caption pays.
 set -eu
 
 if [ $# -lt 1 ]; then
@@ -56,9 +58,11 @@ XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
 
-measure() { # NAME PROGRAM
-    "$watch" "$settle_ms" "$2" >>"$work/$1" 2>>"$work/errors" || {
-        echo "startup.sh: measuring $1 failed:" >&2
+measure() { # NAME PROGRAM [ARG...]
+    name=$1
+    shift
+    "$watch" "$settle_ms" "$@" >>"$work/$name" 2>>"$work/errors" || {
+        echo "startup.sh: measuring $name failed:" >&2
         cat "$work/errors" >&2
         exit 1
     }
@@ -67,11 +71,13 @@ measure() { # NAME PROGRAM
 # One unrecorded start of each fills the caches (files, fonts).
 "$watch" "$settle_ms" "$game" >/dev/null
 "$watch" "$settle_ms" "$minimal" >/dev/null
+"$watch" "$settle_ms" "$minimal" --text >/dev/null
 
 n=0
 while [ $n -lt "$runs" ]; do
     measure game "$game"
     measure minimal "$minimal"
+    measure minimal_text "$minimal" --text
     n=$((n + 1))
 done
 
@@ -82,17 +88,21 @@ median() { # FILE COLUMN
 
 echo "start-up over $runs runs each (medians):"
 printf '%-16s %10s %14s %14s\n' program "map ms" "first frame ms" "peak MiB"
-for name in game minimal; do
+for name in game minimal minimal_text; do
     printf '%-16s %10s %14s %14s\n' "$name" "$(median "$work/$name" 1)" "$(median "$work/$name" 2)" \
         "$(median "$work/$name" 3 | awk '{ printf "%.1f", $1 / 1024 }')"
 done
-ratio() { # COLUMN
-    awk -v a="$(median "$work/game" "$1")" -v b="$(median "$work/minimal" "$1")" \
+ratio() { # NAME OTHER COLUMN
+    awk -v a="$(median "$work/$1" "$3")" -v b="$(median "$work/$2" "$3")" \
         'BEGIN { printf "%.2f", a / b }'
 }
-echo "ratio game/minimal: map $(ratio 1)x, first frame $(ratio 2)x, peak memory $(ratio 3)x"
+for pair in "game minimal" "minimal_text minimal" "game minimal_text"; do
+    set -- $pair
+    echo "ratio $1/$2: map $(ratio "$1" "$2" 1)x, first frame $(ratio "$1" "$2" 2)x," \
+        "peak memory $(ratio "$1" "$2" 3)x"
+done
 echo "all runs (map ms, first frame ms, peak KiB):"
-for name in game minimal; do
+for name in game minimal minimal_text; do
     echo "  $name:"
     sed 's/^/    /' "$work/$name"
 done

@@ -5,8 +5,9 @@
 #
 # For each run, each program is started once (in turns), and zigun_startwatch
 # reports the time from its start until its window is mapped, until the
-# window's first frame is on the screen (its centre pixel painted), and its
-# peak resident memory (VmHWM) read 300 ms later, just before it is ended.
+# window's first frame is on the screen (its centre pixel painted), its
+# peak resident memory (VmHWM) read 300 ms later, just before it is ended,
+# and the processor time it used, which other load disturbs less.
 # Prints the medians of each program and the game's ratios to the minimal
 # window; the minimal window with one line of text is measured beside them,
 # as the share of the font system that any window with a caption pays.
@@ -88,10 +89,11 @@ median() { # FILE COLUMN
 }
 
 echo "start-up over $runs runs each (medians):"
-printf '%-16s %10s %14s %14s\n' program "map ms" "first frame ms" "peak MiB"
+printf '%-16s %10s %14s %10s %8s\n' program "map ms" "first frame ms" "peak MiB" "CPU ms"
 for name in game minimal minimal_text; do
-    printf '%-16s %10s %14s %14s\n' "$name" "$(median "$work/$name" 1)" "$(median "$work/$name" 2)" \
-        "$(median "$work/$name" 3 | awk '{ printf "%.1f", $1 / 1024 }')"
+    printf '%-16s %10s %14s %10s %8s\n' "$name" "$(median "$work/$name" 1)" \
+        "$(median "$work/$name" 2)" "$(median "$work/$name" 3 | awk '{ printf "%.1f", $1 / 1024 }')" \
+        "$(median "$work/$name" 4)"
 done
 ratio() { # NAME OTHER COLUMN
     awk -v a="$(median "$work/$1" "$3")" -v b="$(median "$work/$2" "$3")" \
@@ -100,9 +102,9 @@ ratio() { # NAME OTHER COLUMN
 for pair in "game minimal" "minimal_text minimal" "game minimal_text"; do
     set -- $pair
     echo "ratio $1/$2: map $(ratio "$1" "$2" 1)x, first frame $(ratio "$1" "$2" 2)x," \
-        "peak memory $(ratio "$1" "$2" 3)x"
+        "peak memory $(ratio "$1" "$2" 3)x, CPU $(ratio "$1" "$2" 4)x"
 done
-echo "all runs (map ms, first frame ms, peak KiB):"
+echo "all runs (map ms, first frame ms, peak KiB, CPU ms):"
 for name in game minimal minimal_text; do
     echo "  $name:"
     sed 's/^/    /' "$work/$name"

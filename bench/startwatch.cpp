@@ -1,9 +1,11 @@
 // Starts a program on the current X display and prints one line:
-//   MAP_MS FRAME_MS PEAK_KIB
+//   MAP_MS FRAME_MS PEAK_KIB CPU_MS
 // the time from its start until its first window is mapped, until the
 // centre pixel of that window is first painted (no longer black: run the X
-// server with a black root, Xvfb -br), and its peak resident memory
-// (VmHWM) read after SETTLE_MS more, just before it is ended with SIGTERM.
+// server with a black root, Xvfb -br), its peak resident memory (VmHWM)
+// read after SETTLE_MS more, just before it is ended with SIGTERM, and the
+// processor time it used in all (user and system), which other load on the
+// machine disturbs less than the times.
 // Usage: zigun_startwatch SETTLE_MS PROGRAM [ARG...]
 #include <xcb/xcb.h>
 
@@ -19,6 +21,7 @@
 
 #include <csignal>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,12 +146,13 @@ int main(int argc, char *argv[])
 
     int result = 1;
     double mapMs = 0, frameMs = 0;
+    long peak = -1;
     if (const auto window = waitForMap(c, pid, t0)) {
         mapMs = msSince(t0);
         if (waitForPaint(c, *window, pid, t0)) {
             frameMs = msSince(t0);
             std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-            std::printf("%.2f %.2f %ld\n", mapMs, frameMs, peakKib(pid));
+            peak = peakKib(pid);
             result = 0;
         } else {
             std::fputs("zigun_startwatch: the window was never painted\n", stderr);
@@ -157,7 +161,13 @@ int main(int argc, char *argv[])
         std::fputs("zigun_startwatch: no window was mapped\n", stderr);
     }
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    rusage usage {};
+    wait4(pid, nullptr, 0, &usage);
     xcb_disconnect(c);
+    if (result == 0) {
+        const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        std::printf("%.2f %.2f %ld %.1f\n", mapMs, frameMs, peak, cpuMs);
+    }
     return result;
 }

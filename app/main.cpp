@@ -18,10 +18,8 @@ int main(int argc, char *argv[])
     }
 #endif
     QApplication app(argc, argv);
-    // Ties the windows to the desktop entry and its icon (Wayland's app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zigun"));
-    tk::Program::describe({ .name = u"Зигун", .versionText = u"4.01", .version = u"4.1.0.0",
-                            .icon = u":/icons/mouse.xpm" });
+    tk::Program::describe({ .name = u"Зигун", .versionText = u"4.01",
+                            .icon = u":/icons/mouse.xpm", .desktopId = u"org.example.zigun" });
 
     tk::Program program;
     game::Form1 form1(program);

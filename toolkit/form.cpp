@@ -1,6 +1,7 @@
 // Loading, showing and unloading a window object's window.
 #include "form.h"
 
+#include "pictures.h"
 #include "program.h"
 #include "surface.h"
 #include "taborder.h"
@@ -57,7 +58,7 @@ void Form::load()
     w.setWindowFlags(flagsFor(d));
     w.setWindowTitle(d.caption.toString());
     if (!d.icon.isEmpty())
-        w.setWindowIcon(QIcon(d.icon.toString()));
+        w.setWindowIcon(loadIcon(d.icon));
     if (d.placement == WindowDesign::Placement::Design) {
         w.setGeometry(client);
         if (!d.movable)

@@ -1,6 +1,8 @@
 // Mouse pointers from pointer pictures.
 #include "pointer.h"
 
+#include "pictures.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -10,7 +12,7 @@ QCursor cursorFor(const Pointer &pointer)
 {
     if (pointer.isDefault())
         return QCursor(Qt::ArrowCursor);
-    return QCursor(QPixmap(pointer.picture.toString()), pointer.hotX, pointer.hotY);
+    return QCursor(QPixmap::fromImage(loadPicture(pointer.picture)), pointer.hotX, pointer.hotY);
 }
 
 } // namespace tk

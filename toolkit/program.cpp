@@ -2,6 +2,7 @@
 #include "program.h"
 
 #include "form.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,9 +30,12 @@ Units Program::screenUnits()
 void Program::describe(const ProgramInfo &info)
 {
     QCoreApplication::setApplicationName(info.name.toString());
-    QCoreApplication::setApplicationVersion(info.version.toString());
+    QCoreApplication::setApplicationVersion(info.versionText.toString());
+    // Ties the windows to the desktop entry and its icon (Wayland's app id).
+    if (!info.desktopId.isEmpty())
+        QGuiApplication::setDesktopFileName(info.desktopId.toString());
     if (!info.icon.isEmpty())
-        QApplication::setWindowIcon(QIcon(info.icon.toString()));
+        QApplication::setWindowIcon(loadIcon(info.icon));
 }
 
 int Program::run(Form &start)

@@ -15,9 +15,9 @@ class Form;
 struct ProgramInfo
 {
     QStringView name;        // "Зигун"
-    QStringView versionText; // as the program shows it
-    QStringView version;     // dotted, four parts
+    QStringView versionText; // as the program shows it; the file's version is the build's
     QStringView icon;        // resource path of the program's icon
+    QStringView desktopId;   // the desktop entry's name, without ".desktop"
 };
 
 /*!

@@ -24,6 +24,10 @@ minimal=$build/bench/zigun_minimal_window
 watch=$build/bench/zigun_startwatch
 settle_ms=300
 
+# The game, the bare window beside it and the stopwatch, built as they are
+# now in BUILD_DIR (a configured build of this project).
+cmake --build "$build" --target zigun zigun_minimal_window zigun_startwatch >/dev/null
+
 for f in "$game" "$minimal" "$watch"; do
     if [ ! -x "$f" ]; then
         echo "startup.sh: $f is missing; build the project with testing on" >&2

@@ -92,7 +92,7 @@ void Form1::Label1_Click()
     Running = 1;
     Stage = 0;
     Label1->setBackColour(PaleYellow);
-    Label1->setCaption(text::Instruction.toString());
+    Label1->setCaption(text::Instruction);
     Label1->setFontSize(RunFontPoints);
     Line1(Stage).setVisible(true);
     Shape1(Stage).setVisible(true);
@@ -105,10 +105,10 @@ void Form1::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y)
     if (Running == 0)
         return;
     if (Stage > 5 && Stage < GoalIndex)
-        Label1->setCaption(text::Instruction.toString());
+        Label1->setCaption(text::Instruction);
 
     if (point(X, Y) == GoalGreen) {
-        tk::msgBox(text::WinMessage.toString(), text::Empty.toString());
+        tk::msgBox(text::WinMessage, text::Empty);
         ResetGame();
     }
     // No red is shown at the goal's stage; a red reading there would ask
@@ -129,13 +129,13 @@ void Form1::Timer1_Timer()
         return;
     if (Stage == 5) {
         if (Label1->caption() == text::Empty)
-            Label1->setCaption(text::Instruction.toString());
+            Label1->setCaption(text::Instruction);
         else
-            Label1->setCaption(text::Empty.toString());
+            Label1->setCaption(text::Empty);
     }
     if (Stage != GoalIndex)
         return;
-    Label1->setCaption(text::Empty.toString());
+    Label1->setCaption(text::Empty);
     Shape1(GoalIndex).setVisible(!Shape1(GoalIndex).visible());
 }
 
@@ -150,7 +150,7 @@ void Form1::ResetGame()
     Running = 0;
     Stage = 0;
     Label1->setBackColour(PalePink);
-    Label1->setCaption(text::Start.toString());
+    Label1->setCaption(text::Start);
     Label1->setFontSize(StartFontPoints);
     Label1->setEnabled(true);
     Label5->setVisible(true);

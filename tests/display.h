@@ -18,6 +18,17 @@
 
 namespace display {
 
+//! What the game window looks like on an X screen of 24-bit colour.
+namespace look {
+inline const QString GameTitle = QStringLiteral("^ KVE Зигун   v\\.4\\.1$");
+inline constexpr QRgb Blue = 0xff0000ffu;
+inline constexpr QRgb PaleYellow = 0xffffffc0u;
+inline constexpr QRgb PalePink = 0xffffc0ffu;
+inline constexpr QRgb Red = 0xffff0000u;
+inline constexpr QRgb Green = 0xff00ff00u;
+inline constexpr QRect Label1(377, 186, 150, 56); // the start label, in logical pixels
+} // namespace look
+
 inline QString run(const QStringList &args, int timeoutMs = 20000)
 {
     QProcess p;

@@ -128,6 +128,22 @@ double inkiness(const QImage &image, const QRect &area, QRgb ink, QRgb back)
     return best;
 }
 
+tk::Label *labelNamed(const About &a, const QString &name)
+{
+    const std::map<QString, tk::Label *> labels = {
+        { u"Label1"_qs, a.Label1 }, { u"Label2"_qs, a.Label2 }, { u"Label5"_qs, a.Label5 },
+        { u"Label6"_qs, a.Label6 }, { u"Label9"_qs, a.Label9 }, { u"Label10"_qs, a.Label10 },
+        { u"Label4"_qs, a.Label4 },
+    };
+    return labels.at(name);
+}
+
+//! The surface a label lies on: the window, or the frame for the others.
+tk::Surface *containerOf(const About &a, const QString &name)
+{
+    return name == u"Label1" || name == u"Label2" ? a.window() : a.Frame1;
+}
+
 QByteArray resource(const QString &path)
 {
     QFile file(path);
@@ -507,17 +523,12 @@ void tst_About::labelTexts()
     QFETCH(Colour, fore);
     openHelp();
     About &a = about();
-    const std::map<QString, tk::Label *> labels = {
-        { u"Label1"_qs, a.Label1 }, { u"Label2"_qs, a.Label2 }, { u"Label5"_qs, a.Label5 },
-        { u"Label6"_qs, a.Label6 }, { u"Label9"_qs, a.Label9 }, { u"Label10"_qs, a.Label10 },
-        { u"Label4"_qs, a.Label4 },
-    };
-    tk::Label *l = labels.at(label);
+    tk::Label *l = labelNamed(a, label);
     QCOMPARE(l->caption(), caption);
     QCOMPARE(l->foreColour(), fore);
     QCOMPARE(l->backColour(), Colour::system(Colour::System::ButtonFace));
 
-    tk::Surface *surface = label == u"Label1" || label == u"Label2" ? a.window() : a.Frame1;
+    tk::Surface *surface = containerOf(a, label);
     const QRect r = l->bounds();
     const QRgb ink = fore.isRgb() ? fore.toQRgb()
                                   : QApplication::palette().color(QPalette::ButtonText).rgb();
@@ -834,15 +845,10 @@ void tst_About::tooltips()
         QCOMPARE(a.Picture2->toolTip(), tip);
         return;
     }
-    const std::map<QString, tk::Label *> labels = {
-        { u"Label1"_qs, a.Label1 }, { u"Label2"_qs, a.Label2 }, { u"Label5"_qs, a.Label5 },
-        { u"Label6"_qs, a.Label6 }, { u"Label9"_qs, a.Label9 }, { u"Label10"_qs, a.Label10 },
-        { u"Label4"_qs, a.Label4 },
-    };
-    tk::Label *l = labels.at(control);
+    tk::Label *l = labelNamed(a, control);
     QCOMPARE(l->toolTip(), tip);
     // The surface shows it when asked over the label.
-    tk::Surface *surface = control == u"Label1" || control == u"Label2" ? a.window() : a.Frame1;
+    tk::Surface *surface = containerOf(a, control);
     QPoint at = l->bounds().center();
     if (l == a.Label5) // below the labels that lie on it
         at = QPoint(l->bounds().left() + 30, l->bounds().top() + 4);

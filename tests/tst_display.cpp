@@ -8,13 +8,7 @@
 
 namespace {
 
-const QString GameTitle = QStringLiteral("^ KVE Зигун   v\\.4\\.1$");
-constexpr QRgb Blue = 0xff0000ffu;
-constexpr QRgb PaleYellow = 0xffffffc0u;
-constexpr QRgb PalePink = 0xffffc0ffu;
-constexpr QRgb Red = 0xffff0000u;
-constexpr QRgb Green = 0xff00ff00u;
-constexpr QRect Label1(377, 186, 150, 56);
+using namespace display::look;
 
 bool isCourse(QRgb c)
 {
@@ -56,6 +50,9 @@ private:
     QRect client(const QString &id) { return display::geometry(id); }
     //! Clicks the start label; returns where the pointer is, or (-1, -1).
     QPoint startRun(const QRect &client);
+    //! Walks from \a at to the next \a count targets in turn, as a player
+    //! would; returns where the pointer is, or (-1, -1) if one has no way.
+    QPoint walkTargets(const QRect &client, QPoint at, int count);
     bool idleLook(const QRect &client);
 };
 
@@ -86,6 +83,24 @@ QPoint tst_Display::startRun(const QRect &c)
         QThread::msleep(20);
     }
     return c.topLeft() + Label1.center();
+}
+
+QPoint tst_Display::walkTargets(const QRect &c, QPoint at, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        // The target shows once the previous one is reached and drawn.
+        std::vector<QPoint> way;
+        QDeadlineTimer deadline(3000);
+        while (way.empty() && !deadline.hasExpired())
+            way = findWay(display::screen(), c, at - c.topLeft(), Red);
+        if (way.empty()) {
+            qWarning("no way to target %d", k);
+            return { -1, -1 };
+        }
+        display::movePath(way);
+        at = way.back();
+    }
+    return at;
 }
 
 bool tst_Display::idleLook(const QRect &c)
@@ -151,14 +166,8 @@ void tst_Display::blueEndsTheRun()
 
     QPoint at = startRun(c);
     QVERIFY2(at.x() >= 0, "the run starts");
-    for (int k = 0; k < 3; ++k) {
-        const auto way = findWay(display::screen(), c, at - c.topLeft(), Red);
-        QVERIFY2(!way.empty(), qPrintable(QStringLiteral("a way to target %1").arg(k)));
-        display::movePath(way);
-        at = way.back();
-        // The next target shows once this one is reached.
-        QTest::qWait(100);
-    }
+    at = walkTargets(c, at, 3);
+    QVERIFY2(at.x() >= 0, "a way to each of the first three targets");
     // Off the path onto the field: the idle look returns.
     display::moveTo(c.topLeft() + QPoint(20, 20));
     QTRY_VERIFY_WITH_TIMEOUT(idleLook(c), 3000);
@@ -176,16 +185,8 @@ void tst_Display::completeRunToTheWinMessage()
 
     QPoint at = startRun(c);
     QVERIFY2(at.x() >= 0, "the run starts");
-    for (int k = 0; k < 20; ++k) {
-        std::vector<QPoint> way;
-        QDeadlineTimer deadline(3000);
-        while (way.empty() && !deadline.hasExpired())
-            way = findWay(display::screen(), c, at - c.topLeft(), Red);
-        QVERIFY2(!way.empty(), qPrintable(QStringLiteral("a way to target %1").arg(k)));
-        display::movePath(way);
-        at = way.back();
-        QTest::qWait(60);
-    }
+    at = walkTargets(c, at, 20);
+    QVERIFY2(at.x() >= 0, "a way to each of the twenty targets");
     // The goal blinks: walk to it while it shows, then wiggle on it until
     // the message comes.
     QStringList boxes;

@@ -20,14 +20,8 @@
 
 namespace {
 
-const QString GameTitle = QStringLiteral("^ KVE Зигун   v\\.4\\.1$");
-constexpr QRgb Blue = 0xff0000ffu;
-constexpr QRgb PaleYellow = 0xffffffc0u;
-constexpr QRgb PalePink = 0xffffc0ffu;
-constexpr QRgb Red = 0xffff0000u;
-constexpr QRgb Green = 0xff00ff00u;
+using namespace display::look;
 constexpr QSize Client(648, 536);            // logical pixels
-constexpr QRect Label1(377, 186, 150, 56);   // the start label
 constexpr QRect Label5(558, 9, 81, 23);      // the Help label
 // Segment 9 runs level along y = 511 from x = 25 to x = 626.
 constexpr int Segment9 = 9;

@@ -80,6 +80,9 @@ private:
     void reachStage(int k);
     //! Closes the next message box as soon as it opens, noting what it showed.
     void answerNextMessage();
+    //! Shows a patch of \a colour at the top left of the field, drawn by the
+    //! window like any control; disabled, it passes moves to the window.
+    void showPatch(Colour colour);
     void verifyIdleLook();
     void verifyRunLook(int stage, bool goalMayHide = false);
 
@@ -142,6 +145,13 @@ void tst_Rules::answerNextMessage()
                 || box->buttons().size() == 1;
         box->button(QMessageBox::Ok)->click();
     });
+}
+
+void tst_Rules::showPatch(Colour colour)
+{
+    window()->addLabel(QStringLiteral("Patch"), { .rect = { 225, 225, 150, 150 }, .caption = {},
+                                                  .back = colour, .enabled = false });
+    window()->render();
 }
 
 void tst_Rules::verifyIdleLook()
@@ -256,9 +266,7 @@ void tst_Rules::readings()
     QFETCH(QString, outcome);
     reachStage(3);
 
-    // A patch of the colour, drawn by the window like any control, at the
-    // top left of the field; a disabled label passes moves to the window.
-    QPoint where(20, 20);
+    QPoint where(20, 20); // on the patch
     const bool letter = qstrcmp(QTest::currentDataTag(), "caption letter") == 0;
     if (letter) {
         where = QPoint(-1, -1);
@@ -272,14 +280,10 @@ void tst_Rules::readings()
     } else if (colour == 0xFFFFFFFFu) {
         where = QPoint(Width + 3, -2);
     } else {
-        const QString design = QString();
-        tk::Label &patch = window()->addLabel(QStringLiteral("Patch"),
-                                              { .rect = { 225, 225, 150, 150 }, .caption = design,
-                                                .back = Colour(colour), .enabled = false });
-        Q_UNUSED(patch);
-        window()->render();
-        QCOMPARE(pixel(where.x(), where.y()).packed(), colour);
+        showPatch(Colour(colour));
     }
+    if (!letter) // the "no colour" row reads Colour::none() outside the window
+        QCOMPARE(pixel(where.x(), where.y()).packed(), colour);
 
     answerNextMessage();
     testing::move(window(), where);
@@ -495,10 +499,7 @@ void tst_Rules::buttonsAndShiftMakeNoDifference()
 void tst_Rules::redAtGoalStageChangesNothing()
 {
     reachStage(game::GoalIndex);
-    const QString design = QString();
-    window()->addLabel(QStringLiteral("Patch"), { .rect = { 225, 225, 150, 150 }, .caption = design,
-                                                  .back = game::TargetRed, .enabled = false });
-    window()->render();
+    showPatch(game::TargetRed);
     QCOMPARE(pixel(20, 20), game::TargetRed);
     testing::move(window(), QPoint(20, 20));
     verifyRunLook(20);

@@ -404,6 +404,9 @@ void tst_Toolkit::messageBoxKeepsTimersAndBlocksInput()
     tk::msgBox(QStringLiteral("x"), QString());
     QCOMPARE(seen[0], seen[1]);
     QVERIFY2(blocked, "pointer moves reached a window while the box was open");
+    // The same delivery does reach the window once the box is gone.
+    QTest::mouseMove(m_form->window()->windowHandle(), QPoint(7, 7));
+    QVERIFY2(!m_form->moves.empty(), "window-system moves are delivered without a box");
 }
 
 void tst_Toolkit::programEndsWithLastWindow()

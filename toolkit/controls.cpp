@@ -84,11 +84,11 @@ Label::Label(Surface &surface, QString name, const LabelDesign &design)
 {
 }
 
-void Label::setCaption(const QString &caption)
+void Label::setCaption(QStringView caption)
 {
     if (m_caption == caption)
         return;
-    m_caption = caption;
+    m_caption = caption.toString();
     changed();
 }
 

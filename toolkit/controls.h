@@ -100,7 +100,8 @@ public:
     Label(Surface &surface, QString name, const LabelDesign &design);
 
     QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
+    //! A caption equal to the current one changes nothing and costs no copy.
+    void setCaption(QStringView caption);
     Colour backColour() const { return m_back; }
     void setBackColour(Colour colour);
     Colour foreColour() const { return m_fore; }

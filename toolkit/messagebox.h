@@ -16,6 +16,6 @@ namespace tk {
     open no window takes pointer input; timers keep ticking and windows
     keep painting.
 */
-void msgBox(const QString &prompt, const QString &title);
+void msgBox(QStringView prompt, QStringView title);
 
 } // namespace tk

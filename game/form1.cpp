@@ -5,24 +5,21 @@
 #include "course.h"
 #include "form1design.h"
 
-#include "toolkit/messagebox.h"
-#include "toolkit/surface.h"
-
 #include <ranges>
 
 namespace game {
 
 namespace {
 
-QString indexed(QStringView name, int index)
+tk::String indexed(tk::StringView name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
+    return tk::String(name) + u"(" + tk::number(index) + u")";
 }
 
 } // namespace
 
 Form1::Form1(tk::Program &program)
-    : tk::Form(program, QStringLiteral("Form1"))
+    : tk::Form(program, u"Form1")
 {
     onLoad = [this] { Form_Load(); };
 }
@@ -32,19 +29,19 @@ const tk::WindowDesign &Form1::design() const
     return WindowDesign;
 }
 
-void Form1::createControls(tk::Surface &window)
+void Form1::createControls(tk::Window &window)
 {
-    for (const ListRun &run : DrawingList | std::views::reverse) {
+    for (const auto &run : DrawingList | std::views::reverse) {
         for (int i = run.last; i <= run.first; ++i) {
             const auto k = std::int16_t(i);
             const CourseEntry &entry = Course[std::size_t(i)];
             switch (run.kind) {
             case Kind::Label1:
-                Label1 = &window.addLabel(QStringLiteral("Label1"), Label1Design);
+                Label1 = &window.addLabel(u"Label1", Label1Design);
                 Label1->click = [this] { Label1_Click(); };
                 break;
             case Kind::Label5:
-                Label5 = &window.addLabel(QStringLiteral("Label5"), Label5Design);
+                Label5 = &window.addLabel(u"Label5", Label5Design);
                 Label5->click = [this] {
                     if (onHelpLabelClick)
                         onHelpLabelClick();
@@ -66,7 +63,7 @@ void Form1::createControls(tk::Surface &window)
             }
         }
     }
-    Timer1 = &window.addTimer(QStringLiteral("Timer1"), TimerInterval);
+    Timer1 = &window.addTimer(u"Timer1", TimerInterval);
     Timer1->tick = [this] { Timer1_Timer(); };
     window.mouseMove = [this](std::int16_t button, std::int16_t shift, double x, double y) {
         Form_MouseMove(button, shift, x, y);
@@ -108,7 +105,7 @@ void Form1::Form_MouseMove(std::int16_t, std::int16_t, double X, double Y)
         Label1->setCaption(text::Instruction);
 
     if (point(X, Y) == GoalGreen) {
-        tk::msgBox(text::WinMessage, text::Empty);
+        msgBox(text::WinMessage, text::Empty);
         ResetGame();
     }
     // No red is shown at the goal's stage; a red reading there would ask

@@ -1,15 +1,13 @@
 // The game window Form1: its controls, its game state and its rules.
 #pragma once
 
-#include "toolkit/controls.h"
+#include "toolkit/controlarray.h"
+#include "toolkit/figure.h"
 #include "toolkit/form.h"
+#include "toolkit/label.h"
 
 #include <cstdint>
 #include <functional>
-
-namespace tk {
-class Timer;
-}
 
 namespace game {
 
@@ -41,7 +39,7 @@ public:
 
 protected:
     const tk::WindowDesign &design() const override;
-    void createControls(tk::Surface &window) override;
+    void createControls(tk::Window &window) override;
     void controlsUnloaded() override;
 };
 

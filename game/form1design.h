@@ -3,10 +3,10 @@
 #pragma once
 
 #include "toolkit/colour.h"
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
-
-#include <QStringView>
+#include "toolkit/designlist.h"
+#include "toolkit/label.h"
+#include "toolkit/text.h"
+#include "toolkit/window.h"
 
 #include <array>
 
@@ -21,12 +21,12 @@ inline constexpr tk::Colour ButtonFace = tk::Colour::system(tk::Colour::System::
 inline constexpr tk::Colour ButtonText = tk::Colour::system(tk::Colour::System::ButtonText);
 
 namespace text {
-inline constexpr QStringView Caption = u" KVE Зигун   v.4.1";
-inline constexpr QStringView Start = u"   Старт игры";
-inline constexpr QStringView Instruction = u"Иди к красному кружку, не выходя на синее поле";
-inline constexpr QStringView Help = u"Помощь";
-inline constexpr QStringView Empty = u"";
-inline constexpr QStringView WinMessage =
+inline constexpr tk::StringView Caption = u" KVE Зигун   v.4.1";
+inline constexpr tk::StringView Start = u"   Старт игры";
+inline constexpr tk::StringView Instruction = u"Иди к красному кружку, не выходя на синее поле";
+inline constexpr tk::StringView Help = u"Помощь";
+inline constexpr tk::StringView Empty = u"";
+inline constexpr tk::StringView WinMessage =
         u"Молодец, Вы прошли испытание\r\n\r\n               Позовите преподавателя";
 } // namespace text
 
@@ -45,7 +45,7 @@ inline constexpr tk::WindowDesign WindowDesign {
     .maxButton = false,
     .showInTaskbar = true,
     .movable = false,
-    .icon = u":/icons/mouse.xpm",
+    .icon = u"icons/mouse.xpm",
 };
 
 inline constexpr tk::FontDesign LabelFont { .family = u"Times New Roman", .points = StartFontPoints,
@@ -70,17 +70,10 @@ inline constexpr tk::LabelDesign Label5Design {
                              .italic = true, .charset = 204 },
 };
 
-// The design-time list, topmost first, as runs of like controls. The window
-// creates them in reverse, so that each new control lies above the others.
+// The design-time list, topmost first, with runs of like controls.
 enum class Kind { Label1, Label5, Line1, Shape1 };
-struct ListRun
-{
-    Kind kind;
-    int first = 0; // index of the run's topmost element
-    int last = 0;  // and of its lowest
-};
 
-inline constexpr std::array<ListRun, 10> DrawingList = { {
+inline constexpr std::array<tk::ListEntry<Kind>, 10> DrawingList = { {
         { Kind::Shape1, 20, 16 },
         { Kind::Line1, 20, 16 },
         { Kind::Shape1, 15, 13 },

@@ -3,11 +3,11 @@
 
 #include "aboutdesign.h"
 
-#include "toolkit/defaultfont.h"
-#include "toolkit/frame.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/surface.h"
-#include "toolkit/textbox.h"
+#include "toolkit/platform.h"
+#include "toolkit/error.h"
+#include "toolkit/program.h"
+
+#include <ranges>
 
 namespace help {
 
@@ -27,7 +27,10 @@ tk::LabelDesign onLabel5Line(tk::LabelDesign label, int line, int lineTwips)
 } // namespace
 
 About::About(tk::Program &program)
-    : tk::Form(program, QStringLiteral("about"))
+    : tk::Form(program, u"about"),
+      makeBrowser([&platform = program.platform()] {
+          return std::make_unique<DesktopLinkOpener>(platform);
+      })
 {
 }
 
@@ -36,29 +39,59 @@ const tk::WindowDesign &About::design() const
     return WindowDesign;
 }
 
-void About::createControls(tk::Surface &window)
+void About::createControls(tk::Window &window)
 {
-    Label1 = &window.addLabel(QStringLiteral("Label1"), Label1Design);
-    Label2 = &window.addLabel(QStringLiteral("Label2"), Label2Design);
-    // Windowed controls belong to their container and go with it.
-    Picture2 = new tk::PictureBox(window, QStringLiteral("Picture2"), Picture2Design);
+    for (const auto &entry : DrawingList | std::views::reverse)
+        create(window, entry.kind);
+}
 
-    Frame1 = new tk::Frame(window, QStringLiteral("Frame1"), Frame1Design);
-    const int line = tk::defaultLineTwips(window.units());
-    Label4 = &Frame1->addLabel(QStringLiteral("Label4"), onLabel5Line(Label4Design, 2, line));
-    Label10 = &Frame1->addLabel(QStringLiteral("Label10"), onLabel5Line(Label10Design, 1, line));
-    Label9 = &Frame1->addLabel(QStringLiteral("Label9"), onLabel5Line(Label9Design, 0, line));
-    Label5 = &Frame1->addLabel(QStringLiteral("Label5"), Label5Design);
-    Label6 = &Frame1->addLabel(QStringLiteral("Label6"), onLabel5Line(Label6Design, 1, line));
-    Label4->click = [this] { Label4_Click(); };
-    Label10->click = [this] { Label10_Click(); };
-    Label9->click = [this] { Label9_Click(); };
-    Label6->click = [this] { Label6_Click(); };
-
-    Text1 = new tk::TextBox(window, QStringLiteral("Text1"), Text1Design);
-
-    Timer1 = &window.addTimer(QStringLiteral("Timer1"), BlinkInterval);
-    Timer1->tick = [this] { Timer1_Timer(); };
+void About::create(tk::Window &window, Kind kind)
+{
+    const tk::Units units = window.units();
+    const int line = program().platform().fonts().lineHeight(tk::defaultFont(units))
+            * units.twipsPerPixel();
+    switch (kind) {
+    case Kind::Timer1:
+        Timer1 = &window.addTimer(u"Timer1", BlinkInterval);
+        Timer1->tick = [this] { Timer1_Timer(); };
+        break;
+    case Kind::Text1:
+        Text1 = &window.addTextBox(u"Text1", Text1Design);
+        break;
+    case Kind::Frame1:
+        Frame1 = &window.addFrame(u"Frame1", Frame1Design);
+        for (const auto &entry : Frame1List | std::views::reverse)
+            create(window, entry.kind);
+        break;
+    case Kind::Label6:
+        Label6 = &window.addLabel(u"Label6", onLabel5Line(Label6Design, 1, line), Frame1);
+        Label6->click = [this] { Label6_Click(); };
+        break;
+    case Kind::Label5:
+        Label5 = &window.addLabel(u"Label5", Label5Design, Frame1);
+        break;
+    case Kind::Label9:
+        Label9 = &window.addLabel(u"Label9", onLabel5Line(Label9Design, 0, line), Frame1);
+        Label9->click = [this] { Label9_Click(); };
+        break;
+    case Kind::Label10:
+        Label10 = &window.addLabel(u"Label10", onLabel5Line(Label10Design, 1, line), Frame1);
+        Label10->click = [this] { Label10_Click(); };
+        break;
+    case Kind::Label4:
+        Label4 = &window.addLabel(u"Label4", onLabel5Line(Label4Design, 2, line), Frame1);
+        Label4->click = [this] { Label4_Click(); };
+        break;
+    case Kind::Picture2:
+        Picture2 = &window.addPictureBox(u"Picture2", Picture2Design);
+        break;
+    case Kind::Label2:
+        Label2 = &window.addLabel(u"Label2", Label2Design);
+        break;
+    case Kind::Label1:
+        Label1 = &window.addLabel(u"Label1", Label1Design);
+        break;
+    }
 }
 
 void About::controlsUnloaded()
@@ -99,14 +132,13 @@ void About::Label4_Click()
     navigate(link::Messenger);
 }
 
-void About::navigate(QStringView link)
+void About::navigate(tk::StringView link)
 {
     if (!Browser)
         Browser = makeBrowser();
     if (!Browser)
-        throw tk::Error(tk::Error::CannotCreateObject,
-                        QStringLiteral("Cannot create the link opener"));
-    Browser->Navigate(link.toString(), link::NewWindow);
+        throw tk::Error(tk::Error::CannotCreateObject, "Cannot create the link opener");
+    Browser->Navigate(link, link::NewWindow);
 }
 
 } // namespace help

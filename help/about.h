@@ -4,22 +4,18 @@
 
 #include "linkopener.h"
 
-#include "toolkit/controls.h"
 #include "toolkit/form.h"
-
-#include <QStringView>
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/textbox.h"
 
 #include <functional>
 #include <memory>
 
-namespace tk {
-class Frame;
-class PictureBox;
-class TextBox;
-class Timer;
-} // namespace tk
-
 namespace help {
+
+enum class Kind;
 
 class About : public tk::Form
 {
@@ -30,7 +26,7 @@ public:
     //! kept, whatever the window does, until the program ends.
     std::unique_ptr<LinkOpener> Browser;
     //! Makes the link opener (the desktop's); raises tk::Error when it cannot.
-    std::function<std::unique_ptr<LinkOpener>()> makeBrowser = makeDesktopLinkOpener;
+    std::function<std::unique_ptr<LinkOpener>()> makeBrowser;
 
     // The controls, while the window is loaded.
     tk::Timer *Timer1 = nullptr;
@@ -53,11 +49,12 @@ public:
 
 protected:
     const tk::WindowDesign &design() const override;
-    void createControls(tk::Surface &window) override;
+    void createControls(tk::Window &window) override;
     void controlsUnloaded() override;
 
 private:
-    void navigate(QStringView link);
+    void create(tk::Window &window, Kind kind);
+    void navigate(tk::StringView link);
 };
 
 } // namespace help

@@ -11,15 +11,16 @@
 #include "personal.h"
 
 #include "toolkit/colour.h"
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
+#include "toolkit/designlist.h"
 #include "toolkit/frame.h"
+#include "toolkit/label.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/pointer.h"
+#include "toolkit/text.h"
 #include "toolkit/textbox.h"
+#include "toolkit/window.h"
 
-#include <QStringView>
-
+#include <array>
 #include <cstdint>
 
 namespace help {
@@ -28,28 +29,25 @@ constexpr tk::Colour Blue { 0xFF0000 };
 constexpr tk::Colour Black { 0x000000 };
 
 namespace text {
-constexpr QStringView Label1 =
+constexpr tk::StringView Label1 =
         u"Данная программа написана специально для начального обучения.  Как известно, "
         u"довольно трудно привыкнуть к управлению мышки. Особенно, к необходимости точности "
         u"перемещения указателя мышки по \"главному меню\" Window.\r\n";
-constexpr QStringView Label2 =
+constexpr tk::StringView Label2 =
         u"Эта программа приучит к аккуратному и точному перемещению указателя мышки по экрану.";
-constexpr QStringView Label5 = u"Отзывы и свои предложения присылайте на\r\n"
+constexpr tk::StringView Label5 = u"Отзывы и свои предложения присылайте на\r\n"
                                       u"Другие мои программы Вы найдёте на\r\n"
                                       u"Режим On-Line тоже приветствуется на ICQ";
-constexpr QStringView Label6 = u"Другие мои программы";
+constexpr tk::StringView Label6 = u"Другие мои программы";
 
-constexpr QStringView Label6ToolTip = u" Показать список программ ";
-constexpr QStringView Label9ToolTip = u" Только без мата !!! ";
-constexpr QStringView Label10ToolTip =
+constexpr tk::StringView Label6ToolTip = u" Показать список программ ";
+constexpr tk::StringView Label9ToolTip = u" Только без мата !!! ";
+constexpr tk::StringView Label10ToolTip =
         u" Бесплатные программы для учащихся, учителей, программистов и Web-дизайнеров ";
 constexpr auto Label4ToolTip =
         join(u" Добавить ", personal::AuthorNameGenitive, u" в свой список ICQ контактов ");
 constexpr auto Picture2ToolTip =
         join(u"  Добавить ", personal::AuthorNameGenitive, u" в свой список ICQ контактов ");
-
-//! The timer's tag, a note for the reader of the design; nothing reads it.
-constexpr QStringView Timer1Tag = u"мигание надписи";
 } // namespace text
 
 // The links the link labels hand to the browser: fixed texts, not captions.
@@ -66,9 +64,9 @@ constexpr std::int16_t NewWindow = 1;
 constexpr int BlinkInterval = 200;        // ms
 constexpr int EnlargedOuterHeight = 5280; // twips, title bar and borders included
 
-constexpr tk::Pointer LinkPointer { .picture = u":/pointers/link.xpm", .hotX = 12,
+constexpr tk::Pointer LinkPointer { .picture = u"pointers/link.xpm", .hotX = 12,
                                            .hotY = 1 };
-constexpr tk::Pointer PicturePointer { .picture = u":/pointers/picture.xpm", .hotX = 6,
+constexpr tk::Pointer PicturePointer { .picture = u"pointers/picture.xpm", .hotX = 6,
                                               .hotY = 0 };
 
 constexpr tk::WindowDesign WindowDesign {
@@ -81,21 +79,39 @@ constexpr tk::WindowDesign WindowDesign {
     .maxButton = false,
     .showInTaskbar = false,
     .movable = true,
-    .icon = u":/icons/about.xpm",
+    .icon = u"icons/about.xpm",
 };
 
-// The controls, topmost first. Within one container a control listed
-// earlier lies above one listed later; the window makes them bottom first.
-// Labels and the frame take no focus: of their tab indexes (Label1 1,
-// Label2 2, Frame1 3, Label6 4, Label4 5, Label10 6, Label9 7, Label5 8)
-// only the order of Picture2 (0) and Text1 (9) counts.
+// The design-time lists, topmost first: the window's, and the frame's of
+// the controls it holds. Within one container a control listed earlier lies
+// above one listed later. The link labels lie above Label5, whose lines
+// they follow: its transparent text would otherwise take the clicks on
+// their first letters.
+enum class Kind { Timer1, Text1, Frame1, Label6, Label5, Label9, Label10, Label4, Picture2,
+                  Label2, Label1 };
+
+constexpr std::array<tk::ListEntry<Kind>, 6> DrawingList = { {
+        { Kind::Timer1 },
+        { Kind::Text1 },
+        { Kind::Frame1 },
+        { Kind::Picture2 },
+        { Kind::Label2 },
+        { Kind::Label1 },
+} };
+
+constexpr std::array<tk::ListEntry<Kind>, 5> Frame1List = { {
+        { Kind::Label9 },
+        { Kind::Label10 },
+        { Kind::Label4 },
+        { Kind::Label6 },
+        { Kind::Label5 },
+} };
 
 constexpr tk::TextBoxDesign Text1Design {
     .rect = { 150, 2655, 6555, 2115 },
-    .textResource = u":/texts/programs.txt",
+    .textResource = u"texts/programs.txt",
     .scrollBars = tk::ScrollBars::Vertical,
     .locked = true,
-    .tabIndex = 9,
 };
 
 constexpr tk::FrameDesign Frame1Design { .rect = { 2025, 1560, 4680, 900 } };
@@ -147,10 +163,9 @@ constexpr tk::LabelDesign Label4Design {
 // In the window again.
 constexpr tk::PictureBoxDesign Picture2Design {
     .rect = { 120, 90, 1815, 2400 },
-    .picture = u":/pictures/portrait.jpg",
+    .picture = u"pictures/portrait.jpg",
     .pointer = PicturePointer,
     .toolTip = text::Picture2ToolTip,
-    .tabIndex = 0,
 };
 
 constexpr tk::LabelDesign Label2Design {

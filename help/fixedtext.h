@@ -1,7 +1,7 @@
 // Texts joined from string literals at compile time.
 #pragma once
 
-#include <QStringView>
+#include "toolkit/text.h"
 
 #include <algorithm>
 #include <array>
@@ -15,8 +15,8 @@ struct FixedText
 {
     std::array<char16_t, N> units {};
 
-    constexpr QStringView view() const { return QStringView(units.data(), qsizetype(N)); }
-    constexpr operator QStringView() const { return view(); }
+    constexpr tk::StringView view() const { return tk::StringView(units.data(), N); }
+    constexpr operator tk::StringView() const { return view(); }
 };
 
 //! The literals \a parts one after the other, without their terminating nulls.

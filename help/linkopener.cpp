@@ -2,24 +2,15 @@
 #include "linkopener.h"
 
 #include "toolkit/error.h"
-
-#include <QDesktopServices>
-#include <QUrl>
+#include "toolkit/platform.h"
 
 namespace help {
 
-void DesktopLinkOpener::Navigate(const QString &url, std::int16_t)
+void DesktopLinkOpener::Navigate(tk::StringView url, std::int16_t)
 {
-    const QUrl link(url, QUrl::StrictMode);
-    if (!link.isValid() || !QDesktopServices::openUrl(link))
+    if (!m_platform.openLink(url))
         throw tk::Error(tk::Error::OperationFailed,
-                        QStringLiteral("Method 'Navigate' failed: no program opens '%1'")
-                                .arg(url));
-}
-
-std::unique_ptr<LinkOpener> makeDesktopLinkOpener()
-{
-    return std::make_unique<DesktopLinkOpener>();
+                        "Method 'Navigate' failed: no program opens '" + tk::toUtf8(url) + "'");
 }
 
 } // namespace help

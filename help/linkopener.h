@@ -2,10 +2,14 @@
 // browser or, for a "mailto:" link, in the mail program.
 #pragma once
 
-#include <QString>
+#include "toolkit/text.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace tk {
+class Platform;
+}
 
 namespace help {
 
@@ -19,22 +23,23 @@ public:
         browser window), and returns without waiting for the page. Raises
         tk::Error when the link cannot be handed over.
     */
-    virtual void Navigate(const QString &url, std::int16_t flags) = 0;
+    virtual void Navigate(tk::StringView url, std::int16_t flags) = 0;
 };
 
 /*!
-    Hands links to the desktop's URL handler (xdg-open on Linux desktops) as
-    a separate process with the link as its only argument; no shell sees it.
-    The browser opens the page in a window or a tab as its user has set it:
-    the flags cannot choose that here.
+    Hands links to the desktop's URL handler (xdg-open on Linux desktops,
+    the shell on Windows), with the link as its only argument; no command
+    line is made of it. The browser opens the page in a window or a tab as
+    its user has set it: the flags cannot choose that here.
 */
 class DesktopLinkOpener : public LinkOpener
 {
 public:
-    void Navigate(const QString &url, std::int16_t flags) override;
-};
+    explicit DesktopLinkOpener(tk::Platform &platform) : m_platform(platform) { }
+    void Navigate(tk::StringView url, std::int16_t flags) override;
 
-//! Makes the desktop's link opener.
-std::unique_ptr<LinkOpener> makeDesktopLinkOpener();
+private:
+    tk::Platform &m_platform;
+};
 
 } // namespace help

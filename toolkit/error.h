@@ -2,11 +2,10 @@
 // that raises it.
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace tk {
 
@@ -18,11 +17,11 @@ namespace tk {
 class Error : public std::runtime_error
 {
 public:
-    enum Code { Overflow = 6, SubscriptOutOfRange = 9, InvalidPropertyValue = 380,
-                NoSuchElement = 340, CannotCreateObject = 429, OperationFailed = 5 };
+    enum Code { OperationFailed = 5, Overflow = 6, NoSuchElement = 340,
+                InvalidPropertyValue = 380, CannotCreateObject = 429 };
 
-    Error(Code code, const QString &what)
-        : std::runtime_error(what.toStdString()), m_code(code) { }
+    //! \a what in UTF-8.
+    Error(Code code, const std::string &what) : std::runtime_error(what), m_code(code) { }
     Code code() const { return m_code; }
 
 private:
@@ -35,7 +34,7 @@ inline std::int16_t add16(std::int16_t a, int b)
     const int sum = int(a) + b;
     if (sum < std::numeric_limits<std::int16_t>::min()
         || sum > std::numeric_limits<std::int16_t>::max())
-        throw Error(Error::Overflow, QStringLiteral("Overflow"));
+        throw Error(Error::Overflow, "Overflow");
     return std::int16_t(sum);
 }
 

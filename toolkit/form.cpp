@@ -1,38 +1,12 @@
 // Loading, showing and unloading a window object's window.
 #include "form.h"
 
-#include "pictures.h"
+#include "error.h"
 #include "program.h"
-#include "surface.h"
-#include "taborder.h"
-
-#include <QGuiApplication>
-#include <QIcon>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace tk {
 
-namespace {
-
-Qt::WindowFlags flagsFor(const WindowDesign &d)
-{
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    // A window without a taskbar entry is a tool window to the window
-    // manager; that is the only way Qt has to ask for it.
-    flags |= d.showInTaskbar ? Qt::Window : Qt::Tool;
-    if (d.minButton)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (d.maxButton)
-        flags |= Qt::WindowMaximizeButtonHint;
-    return flags;
-}
-
-} // namespace
-
-Form::Form(Program &program, QString name)
+Form::Form(Program &program, String name)
     : m_program(program), m_name(std::move(name))
 {
 }
@@ -48,31 +22,12 @@ Form::~Form()
 
 void Form::load()
 {
-    const WindowDesign &d = design();
-    const Units units = m_program.units();
-    const QRect client = units.pixels(d.client);
-
-    m_window = std::make_unique<Surface>(m_program, m_name, units, client.size(), d.back,
-                                         d.twipsPerScaleUnit);
-    Surface &w = *m_window;
-    w.setWindowFlags(flagsFor(d));
-    w.setWindowTitle(d.caption.toString());
-    if (!d.icon.isEmpty())
-        w.setWindowIcon(loadIcon(d.icon));
-    if (d.placement == WindowDesign::Placement::Design) {
-        w.setGeometry(client);
-        if (!d.movable)
-            w.pinAt(client.topLeft());
-    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(), client.size());
-        r.moveCenter(screen->availableGeometry().center());
-        w.setGeometry(r);
-    }
-    w.closeRequested = [this] {
+    m_window = std::make_unique<Window>(m_program, m_name, design());
+    Window &w = *m_window;
+    w.closing = [this] {
         unload();
         return !isLoaded();
     };
-
     try {
         createControls(w);
     } catch (...) {
@@ -81,11 +36,10 @@ void Form::load()
         m_window.reset();
         throw;
     }
-    arrangeTabOrder(w);
     m_program.windowLoaded();
-    w.renderAll();
+    w.canvas().renderAll();
     if (onLoad)
-        w.dispatch(QStringLiteral("Form_Load"), onLoad);
+        w.dispatch(u"Form_Load", onLoad);
 }
 
 void Form::show()
@@ -94,12 +48,7 @@ void Form::show()
         load();
     if (!m_window) // the Load handler unloaded it
         return;
-    if (m_window->isVisible()) {
-        m_window->raise();
-        m_window->activateWindow();
-    } else {
-        m_window->show();
-    }
+    m_window->show();
 }
 
 void Form::unload()
@@ -108,7 +57,7 @@ void Form::unload()
         return;
     std::int16_t cancel = 0;
     if (onUnload)
-        m_window->dispatch(QStringLiteral("Form_Unload"), [&] { onUnload(cancel); });
+        m_window->dispatch(u"Form_Unload", [&] { onUnload(cancel); });
     if (cancel != 0 || !m_window)
         return;
     destroyWindow();
@@ -116,39 +65,32 @@ void Form::unload()
 
 void Form::destroyWindow()
 {
-    Surface *w = m_window.release();
-    w->retire();
-    w->hide();
+    m_window->retire();
     controlsUnloaded();
-    // Unloading from inside one of the window's own events: the widget
-    // goes when that event is over.
-    const auto parts = w->findChildren<QWidget *>();
-    const bool partBusy = std::any_of(parts.begin(), parts.end(), [](QWidget *part) {
-        const auto *surface = dynamic_cast<const Surface *>(part);
-        return surface && surface->busy();
-    });
-    if (w->busy() || partBusy)
-        w->deleteLater();
-    else
-        delete w;
+    // The window may be in the middle of one of its own events: it goes
+    // once that is over.
+    m_program.discard(std::move(m_window));
     m_program.windowUnloaded();
 }
 
 void Form::setOuterHeight(int twips)
 {
     if (!m_window)
-        throw Error(Error::OperationFailed, QStringLiteral("Window is not loaded"));
-    Surface &w = *m_window;
-    const int frame = w.frameGeometry().height() - w.geometry().height();
-    const int client = m_program.units().pixels(twips) - frame;
+        throw Error(Error::OperationFailed, "Window is not loaded");
+    const int client = m_program.units().pixels(twips) - m_window->native().frameHeight();
     if (client < 0)
-        throw Error(Error::InvalidPropertyValue, QStringLiteral("Invalid property value"));
-    w.setFixedHeight(client);
+        throw Error(Error::InvalidPropertyValue, "Invalid property value");
+    m_window->setClientHeight(client);
 }
 
 Colour Form::point(double x, double y) const
 {
     return m_window ? m_window->point(x, y) : Colour::none();
+}
+
+void Form::msgBox(StringView prompt, StringView title) const
+{
+    m_program.platform().messageBox(prompt, title);
 }
 
 } // namespace tk

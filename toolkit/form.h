@@ -3,10 +3,8 @@
 #pragma once
 
 #include "colour.h"
-#include "units.h"
-
-#include <QPoint>
-#include <QString>
+#include "text.h"
+#include "window.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,41 +13,22 @@
 namespace tk {
 
 class Program;
-class Surface;
-
-struct WindowDesign
-{
-    enum class Border { FixedSingle, FixedDialog };
-    enum class Placement { Design, CentreScreen };
-
-    QStringView caption;
-    Colour back = Colour::system(Colour::System::ButtonFace);
-    TwipsRect client;         // left and top count with Placement::Design
-    int twipsPerScaleUnit = TwipsPerTwip;
-    Border border = Border::FixedSingle;
-    Placement placement = Placement::Design;
-    bool minButton = true;
-    bool maxButton = false;
-    bool showInTaskbar = true;
-    bool movable = true;
-    QStringView icon;         // resource path; empty: the program's icon
-};
 
 class Form
 {
 public:
-    Form(Program &program, QString name);
+    Form(Program &program, String name);
     virtual ~Form();
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
-    const QString &name() const { return m_name; }
+    const String &name() const { return m_name; }
     Program &program() const { return m_program; }
 
     /*!
         Shows the window modeless and with no owner. A window not loaded is
         first loaded from its design (its Load event runs); a shown window
-        is raised and nothing in it changes.
+        is brought back if minimised and raised, and nothing in it changes.
     */
     void show();
     /*!
@@ -63,11 +42,18 @@ public:
     //! Sets the window's outer height, title bar and borders included.
     void setOuterHeight(int twips);
 
-    //! The colour displayed at (x, y) in the window's scale unit (Surface::point).
+    //! The colour displayed at (x, y) in the window's scale unit (Window::point).
     Colour point(double x, double y) const;
 
+    /*!
+        Shows \a prompt (a CR LF pair is a line break) with an OK button, no
+        icon and the title \a title; returns when it is dismissed. Meanwhile
+        no window takes input, but timers tick and windows paint.
+    */
+    void msgBox(StringView prompt, StringView title) const;
+
     //! The loaded window, or null.
-    Surface *window() const { return m_window.get(); }
+    Window *window() const { return m_window.get(); }
 
     //! Events of the window: bound by the window's design or by its owner.
     std::function<void()> onLoad;
@@ -76,7 +62,7 @@ public:
 protected:
     virtual const WindowDesign &design() const = 0;
     //! Creates the window's controls on a freshly loaded window.
-    virtual void createControls(Surface &window) = 0;
+    virtual void createControls(Window &window) = 0;
     //! The window's controls are gone; drop any reference to them.
     virtual void controlsUnloaded() { }
 
@@ -85,8 +71,8 @@ private:
     void destroyWindow();
 
     Program &m_program;
-    QString m_name;
-    std::unique_ptr<Surface> m_window;
+    String m_name;
+    std::unique_ptr<Window> m_window;
 };
 
 /*!

@@ -1,48 +1,44 @@
 // The frame and its etched border.
 #include "frame.h"
 
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <qdrawutil.h>
-
-#include <memory>
+#include "canvas.h"
+#include "platform.h"
 
 namespace tk {
 
 namespace {
 
-// The frame's border: a sunken and a raised line side by side, the etched
-// look of a frame, drawn beneath everything else in the frame.
-class EtchedBorder : public Control
+void outline(Picture &picture, const Rect &r, const Rect &clip, Rgb32 colour)
 {
-public:
-    explicit EtchedBorder(Surface &frame)
-        : Control(frame, QString(), true), m_rect(QPoint(), frame.size())
-    {
-    }
-
-    QRect bounds() const override { return m_rect; }
-    void draw(QImage &image, const QRect &clip) const override
-    {
-        QPainter p(&image);
-        p.setClipRect(clip);
-        qDrawShadeRect(&p, m_rect, QApplication::palette(), true, 1, 0);
-    }
-
-private:
-    QRect m_rect;
-};
+    for (const Rect &side : { Rect { r.left, r.top, r.width, 1 }, Rect { r.left, r.bottom(), r.width, 1 },
+                              Rect { r.left, r.top, 1, r.height }, Rect { r.right(), r.top, 1, r.height } })
+        picture.fill(side.intersected(clip), colour);
+}
 
 } // namespace
 
-Frame::Frame(Surface &window, QString name, const FrameDesign &design)
-    : Surface(window.program(), window.formName(), window.units(),
-              window.units().pixels(design.rect).size(), design.back, TwipsPerTwip, &window),
-      m_name(std::move(name))
+Frame::Frame(Canvas &canvas, String name, const FrameDesign &design)
+    : Control(canvas, std::move(name), true),
+      m_rect(canvas.units().pixels(design.rect)),
+      m_back(design.back)
 {
-    move(window.units().pixels(design.rect).topLeft());
-    addControl(std::make_unique<EtchedBorder>(*this));
+}
+
+Rect Frame::place(const TwipsRect &rect) const
+{
+    return canvas().units().pixels(rect).translated(m_rect.left, m_rect.top);
+}
+
+void Frame::draw(Picture &picture, const Rect &clip) const
+{
+    Platform &platform = canvas().platform();
+    const Rect area = clip.intersected(m_rect);
+    picture.fill(area, platform.resolve(m_back));
+    // Etched: a shadow line with a highlight line inside and below it.
+    outline(picture, m_rect.adjusted(0, 0, -1, -1), area,
+            platform.systemColour(Colour::System::ButtonShadow));
+    outline(picture, m_rect.adjusted(1, 1, 0, 0), area,
+            platform.systemColour(Colour::System::ButtonHighlight));
 }
 
 } // namespace tk

@@ -1,11 +1,9 @@
-// A frame: a container inside a window with its own windowless controls.
+// A frame: a bordered area of a window that holds labels of its own.
 #pragma once
 
 #include "colour.h"
-#include "surface.h"
+#include "control.h"
 #include "units.h"
-
-#include <QString>
 
 namespace tk {
 
@@ -16,21 +14,26 @@ struct FrameDesign
 };
 
 /*!
-    A frame without a caption: a surface of its own at its design place in
-    a window, drawn with an etched border beneath the controls added to it.
-    Their positions are in twips from the frame's top-left corner. Like any
-    windowed control, the frame lies above the window's windowless labels,
-    and it takes no focus. It goes with its window.
+    A frame without a caption, with an etched border. Controls placed in it
+    have their positions in twips from its top-left corner and are drawn
+    inside it only. Like any windowed control it lies above the window's
+    own labels, and the pointer over it goes to it, not to the window.
 */
-class Frame : public Surface
+class Frame : public Control
 {
 public:
-    Frame(Surface &window, QString name, const FrameDesign &design);
+    Frame(Canvas &canvas, String name, const FrameDesign &design);
 
-    const QString &name() const { return m_name; }
+    Rect bounds() const override { return m_rect; }
+    void draw(Picture &picture, const Rect &clip) const override;
+    bool takesPointer(Point pixel) const override { return m_rect.contains(pixel); }
+
+    //! The pixels of a rectangle given in twips from the frame's corner.
+    Rect place(const TwipsRect &rect) const;
 
 private:
-    QString m_name;
+    Rect m_rect;
+    Colour m_back;
 };
 
 } // namespace tk

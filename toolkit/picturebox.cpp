@@ -1,51 +1,54 @@
 // The picture box.
 #include "picturebox.h"
 
-#include "error.h"
-#include "palette.h"
-#include "surface.h"
-#include "taborder.h"
+#include "canvas.h"
+#include "platform.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-#include <qdrawutil.h>
+#include <algorithm>
 
 namespace tk {
 
 namespace {
 
-constexpr int BorderPixels = 2;
+// One pixel wide: the top and left sides in \a topLeft, the others in \a bottomRight.
+void edge(Picture &picture, const Rect &r, const Rect &clip, Rgb32 topLeft, Rgb32 bottomRight)
+{
+    picture.fill(Rect { r.left, r.top, r.width - 1, 1 }.intersected(clip), topLeft);
+    picture.fill(Rect { r.left, r.top, 1, r.height - 1 }.intersected(clip), topLeft);
+    picture.fill(Rect { r.left, r.bottom(), r.width, 1 }.intersected(clip), bottomRight);
+    picture.fill(Rect { r.right(), r.top, 1, r.height }.intersected(clip), bottomRight);
+}
 
 } // namespace
 
-PictureBox::PictureBox(Surface &container, QString name, const PictureBoxDesign &design)
-    : QWidget(&container), m_name(std::move(name)), m_picture(design.picture.toString())
+PictureBox::PictureBox(Canvas &canvas, String name, const PictureBoxDesign &design,
+                       const Image &image)
+    : Control(canvas, std::move(name), true),
+      m_rect(canvas.units().pixels(design.rect)),
+      m_image(image),
+      m_pointer(design.pointer),
+      m_toolTip(design.toolTip)
 {
-    if (m_picture.isNull())
-        throw Error(Error::OperationFailed,
-                    QStringLiteral("Cannot read '%1'").arg(design.picture));
-    setGeometry(container.units().pixels(design.rect));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    if (!design.pointer.isDefault())
-        setCursor(cursorFor(design.pointer));
-    if (!design.toolTip.isEmpty())
-        setToolTip(design.toolTip.toString());
-    setFocusPolicy(Qt::StrongFocus);
-    setTabIndex(*this, design.tabIndex);
 }
 
-QRect PictureBox::inside() const
+void PictureBox::draw(Picture &picture, const Rect &clip) const
 {
-    return rect().adjusted(BorderPixels, BorderPixels, -BorderPixels, -BorderPixels);
-}
-
-void PictureBox::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(resolve(Colour::system(Colour::System::ButtonFace))));
-    qDrawWinPanel(&p, rect(), QApplication::palette(), true);
-    p.setClipRect(inside());
-    p.drawImage(inside().topLeft(), m_picture);
+    Platform &platform = canvas().platform();
+    const Rect area = clip.intersected(m_rect);
+    picture.fill(area, platform.systemColour(Colour::System::ButtonFace));
+    edge(picture, m_rect, area, platform.systemColour(Colour::System::ButtonShadow),
+         platform.systemColour(Colour::System::ButtonHighlight));
+    edge(picture, m_rect.adjusted(1, 1, -1, -1), area,
+         platform.systemColour(Colour::System::DarkShadow),
+         platform.systemColour(Colour::System::ButtonLight));
+    const Rect in = inside();
+    const Rect shown = Rect { in.left, in.top, m_image.size.width, m_image.size.height }
+                               .intersected(in)
+                               .intersected(area);
+    for (int y = shown.top; y <= shown.bottom(); ++y) {
+        const Rgb32 *from = m_image.pixels.data() + std::size_t(y - in.top) * std::size_t(m_image.size.width);
+        std::copy_n(from + (shown.left - in.left), shown.width, picture.row(y) + shown.left);
+    }
 }
 
 } // namespace tk

@@ -1,52 +1,49 @@
-// A picture box: a windowed control that shows a picture inside its border.
+// A picture box: a picture inside a sunken border.
 #pragma once
 
-#include "pointer.h"
+#include "control.h"
 #include "units.h"
-
-#include <QImage>
-#include <QString>
-#include <QStringView>
-#include <QWidget>
 
 namespace tk {
 
-class Surface;
+struct Image;
 
 struct PictureBoxDesign
 {
-    TwipsRect rect;       // in the container's client area
-    QStringView picture;  // resource path of the picture
+    TwipsRect rect;      // in the window's client area
+    StringView picture;  // resource name of the picture
     Pointer pointer;
-    QStringView toolTip;  // empty: none
-    int tabIndex = 0;
+    StringView toolTip;  // empty: none
 };
 
 /*!
-    A picture box with the default sunken border, filled with the system's
-    button-face colour. Its picture is drawn at its own size from the
-    top-left corner inside the border; what does not fit is cut off.
+    A picture box with the sunken border of a windowed control, filled with
+    the button-face colour. Its picture is drawn at its own size from the
+    top-left corner inside the border; what does not fit is cut off. Like
+    any windowed control it lies above the window's own labels.
 */
-class PictureBox : public QWidget
+class PictureBox : public Control
 {
 public:
-    /*!
-        Makes the box in \a container. Raises Error::OperationFailed when
-        the design's picture cannot be read.
-    */
-    PictureBox(Surface &container, QString name, const PictureBoxDesign &design);
+    PictureBox(Canvas &canvas, String name, const PictureBoxDesign &design, const Image &image);
 
-    const QString &name() const { return m_name; }
-    const QImage &picture() const { return m_picture; }
+    Rect bounds() const override { return m_rect; }
+    void draw(Picture &picture, const Rect &clip) const override;
+    bool takesPointer(Point pixel) const override { return m_rect.contains(pixel); }
+    Pointer pointer() const override { return m_pointer; }
+    StringView toolTip() const override { return m_toolTip; }
+
     //! The area inside the border, where the picture is drawn.
-    QRect inside() const;
+    Rect inside() const { return m_rect.adjusted(BorderPixels, BorderPixels, -BorderPixels, -BorderPixels); }
+    const Image &image() const { return m_image; }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    static constexpr int BorderPixels = 2;
 
 private:
-    QString m_name;
-    QImage m_picture;
+    Rect m_rect;
+    const Image &m_image;
+    Pointer m_pointer;
+    StringView m_toolTip;
 };
 
 } // namespace tk

@@ -2,50 +2,30 @@
 #include "program.h"
 
 #include "form.h"
-#include "pictures.h"
-
-#include <QApplication>
-#include <QIcon>
-#include <QScreen>
+#include "window.h"
 
 #include <cstdio>
 
 namespace tk {
 
-Program::Program(Units units)
-    : errorSink([](const QString &line) {
-          std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+Program::Program(Platform &platform, Units units, StringView name)
+    : errorSink([](const std::string &line) {
+          std::fprintf(stderr, "%s\n", line.c_str());
           std::fflush(stderr);
       }),
-      m_units(units)
+      m_platform(platform),
+      m_units(units),
+      m_name(name)
 {
 }
 
-Units Program::screenUnits()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? Units::forDpi(screen->logicalDotsPerInch()) : Units();
-}
-
-void Program::describe(const ProgramInfo &info)
-{
-    QCoreApplication::setApplicationName(info.name.toString());
-    QCoreApplication::setApplicationVersion(info.versionText.toString());
-    // Ties the windows to the desktop entry and its icon (Wayland's app id).
-    if (!info.desktopId.isEmpty())
-        QGuiApplication::setDesktopFileName(info.desktopId.toString());
-    if (!info.icon.isEmpty())
-        QApplication::setWindowIcon(loadIcon(info.icon));
-}
+Program::~Program() = default;
 
 int Program::run(Form &start)
 {
-    // The program ends when its last window is unloaded, not when the
-    // last one is merely closed or hidden.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
     m_running = true;
     start.show();
-    const int status = m_loaded > 0 ? QApplication::exec() : 0;
+    const int status = m_loaded > 0 ? m_platform.exec() : 0;
     m_running = false;
     return status;
 }
@@ -53,13 +33,33 @@ int Program::run(Form &start)
 void Program::windowUnloaded()
 {
     if (--m_loaded == 0 && m_running)
-        QCoreApplication::exit(0);
+        m_platform.quit(0);
 }
 
-void Program::reportError(const QString &handler, const QString &message)
+void Program::discard(std::unique_ptr<Window> window)
 {
-    errorSink(QStringLiteral("%1: error in %2: %3")
-                      .arg(QCoreApplication::applicationName(), handler, message));
+    if (m_discarded.empty())
+        m_platform.post([this, alive = std::weak_ptr<bool>(m_alive)] {
+            if (!alive.expired())
+                m_discarded.clear();
+        });
+    m_discarded.push_back(std::move(window));
+}
+
+const Image *Program::picture(StringView name)
+{
+    auto it = m_pictures.find(name);
+    if (it == m_pictures.end()) {
+        auto image = m_platform.loadPicture(name);
+        it = m_pictures.emplace(String(name), image ? std::make_unique<Image>(std::move(*image)) : nullptr)
+                     .first;
+    }
+    return it->second.get();
+}
+
+void Program::reportError(StringView handler, const std::string &message)
+{
+    errorSink(toUtf8(m_name) + ": error in " + toUtf8(handler) + ": " + message);
 }
 
 } // namespace tk

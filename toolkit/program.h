@@ -1,38 +1,38 @@
-// The running program: its screen units, its loaded windows and the one
-// place where an error that ended a handler is reported.
+// The running program: its screen units, its loaded windows, the pictures
+// it has read, and the one place where an error that ended a handler is
+// reported.
 #pragma once
 
+#include "platform.h"
+#include "text.h"
 #include "units.h"
 
-#include <QString>
-
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tk {
 
 class Form;
-
-struct ProgramInfo
-{
-    QStringView name;        // "Зигун"
-    QStringView versionText; // as the program shows it; the file's version is the build's
-    QStringView icon;        // resource path of the program's icon
-    QStringView desktopId;   // the desktop entry's name, without ".desktop"
-};
+class Window;
 
 /*!
-    One per program. Ends the event loop when its last window is unloaded.
+    One per program. Ends the platform's event loop when its last window is
+    unloaded.
 */
 class Program
 {
 public:
-    explicit Program(Units units = screenUnits());
+    //! \a name begins each error report.
+    Program(Platform &platform, Units units, StringView name = u"Зигун");
+    explicit Program(Platform &platform) : Program(platform, platform.screenUnits()) { }
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
 
-    //! The units of the primary screen (15 twips per pixel at 96 dpi).
-    static Units screenUnits();
-    //! Names the application and sets its icon.
-    static void describe(const ProgramInfo &info);
-
+    Platform &platform() const { return m_platform; }
     Units units() const { return m_units; }
 
     /*!
@@ -44,16 +44,26 @@ public:
     int loadedWindows() const { return m_loaded; }
     void windowLoaded() { ++m_loaded; }
     void windowUnloaded();
+    //! Keeps an unloaded window until the event now being handled is over.
+    void discard(std::unique_ptr<Window> window);
+
+    //! The picture resource \a name, read once for the whole program; null if it cannot be read.
+    const Image *picture(StringView name);
 
     //! Reports an error that ended \a handler: one line on standard error.
-    void reportError(const QString &handler, const QString &message);
-    //! Where reports go; standard error unless replaced (tests).
-    std::function<void(const QString &line)> errorSink;
+    void reportError(StringView handler, const std::string &message);
+    //! Where reports go, one line in UTF-8 each; standard error unless replaced.
+    std::function<void(const std::string &line)> errorSink;
 
 private:
+    Platform &m_platform;
     Units m_units;
+    String m_name;
     int m_loaded = 0;
     bool m_running = false;
+    std::vector<std::unique_ptr<Window>> m_discarded;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // for tasks posted to the platform
+    std::map<String, std::unique_ptr<Image>, std::less<>> m_pictures;
 };
 
 } // namespace tk

@@ -33,13 +33,13 @@ WideLine::WideLine(int x1, int y1, int x2, int y2, int width)
     : m_ax(x1), m_ay(y1), m_bx(x2), m_by(y2), m_r(width / 2.0)
 {
     const int r = int(std::ceil(m_r));
-    m_bounds = QRect(QPoint(std::min(x1, x2) - r, std::min(y1, y2) - r),
-                     QPoint(std::max(x1, x2) + r, std::max(y1, y2) + r));
+    m_bounds = Rect::fromCorners(std::min(x1, x2) - r, std::min(y1, y2) - r,
+                                 std::max(x1, x2) + r, std::max(y1, y2) + r);
 }
 
 Span WideLine::row(int y) const
 {
-    if (y < m_bounds.top() || y > m_bounds.bottom())
+    if (y < m_bounds.top || y > m_bounds.bottom())
         return {};
 
     // The capsule is the union of the two end discs and the band between
@@ -85,20 +85,20 @@ Span WideLine::row(int y) const
 }
 
 Disc::Disc(int left, int top, int size)
-    : m_bounds(left, top, size, size)
+    : m_bounds { left, top, size, size }
 {
 }
 
 Span Disc::row(int y) const
 {
-    const double r = m_bounds.width() / 2.0;
-    const double cx = m_bounds.left() + (m_bounds.width() - 1) / 2.0;
-    const double cy = m_bounds.top() + (m_bounds.height() - 1) / 2.0;
+    const double r = m_bounds.width / 2.0;
+    const double cx = m_bounds.left + (m_bounds.width - 1) / 2.0;
+    const double cy = m_bounds.top + (m_bounds.height - 1) / 2.0;
     const auto iv = discRow(cx, cy, r, y);
-    if (!iv || y < m_bounds.top() || y > m_bounds.bottom())
+    if (!iv || y < m_bounds.top || y > m_bounds.bottom())
         return {};
     Span s = toPixels(iv->first, iv->second);
-    s.x0 = std::max(s.x0, m_bounds.left());
+    s.x0 = std::max(s.x0, m_bounds.left);
     s.x1 = std::min(s.x1, m_bounds.right());
     return s;
 }

@@ -2,7 +2,7 @@
 // whole pixels per row.  A pixel's centre is its integer position.
 #pragma once
 
-#include <QRect>
+#include "geometry.h"
 
 #include <optional>
 
@@ -25,13 +25,13 @@ class WideLine
 {
 public:
     WideLine(int x1, int y1, int x2, int y2, int width);
-    QRect bounds() const { return m_bounds; }
+    Rect bounds() const { return m_bounds; }
     //! The line's pixels in row \a y; empty outside bounds().
     Span row(int y) const;
 
 private:
     double m_ax, m_ay, m_bx, m_by, m_r;
-    QRect m_bounds;
+    Rect m_bounds;
 };
 
 /*!
@@ -43,11 +43,11 @@ class Disc
 {
 public:
     Disc(int left, int top, int size);
-    QRect bounds() const { return m_bounds; }
+    Rect bounds() const { return m_bounds; }
     Span row(int y) const;
 
 private:
-    QRect m_bounds;
+    Rect m_bounds;
 };
 
 } // namespace tk::raster

@@ -1,50 +1,48 @@
-// A multi-line text box: a windowed control with the system's window colours.
+// A multi-line text box: a control of the window system.
 #pragma once
 
+#include "text.h"
 #include "units.h"
 
-#include <QPlainTextEdit>
-#include <QString>
-#include <QStringView>
+#include <memory>
 
 namespace tk {
 
-class Surface;
+class NativeTextBox;
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 struct TextBoxDesign
 {
-    TwipsRect rect;           // in the container's client area
-    QStringView textResource; // the text: a UTF-8 resource, lines ended by CR LF
+    TwipsRect rect;           // in the window's client area
+    StringView textResource;  // the text: a UTF-8 resource, lines ended by CR LF
     ScrollBars scrollBars = ScrollBars::None;
     bool locked = false;      // read-only: scroll and select, never edit
-    int tabIndex = 0;
 };
 
 /*!
-    A multi-line text box in the default font, with the platform's window
+    A multi-line text box in the default font, with the system's window
     colours and a sunken border. Without a horizontal scroll bar long lines
     wrap at the box's width. A locked box can be scrolled, and its text
-    selected and copied, but no key or mouse action changes it.
+    selected and copied, but no key or mouse action changes it. It lies above
+    every control drawn into the window's picture.
 */
-class TextBox : public QPlainTextEdit
+class TextBox
 {
 public:
-    /*!
-        Makes the box in \a container. Raises Error::OperationFailed when
-        the design's text resource cannot be read.
-    */
-    TextBox(Surface &container, QString name, const TextBoxDesign &design);
+    TextBox(String name, std::unique_ptr<NativeTextBox> native);
+    ~TextBox();
 
-    const QString &name() const { return m_name; }
+    const String &name() const { return m_name; }
     //! The text as shown, every line break a CR LF pair.
-    QString text() const;
+    String text() const;
     //! Takes effect at once; a CR LF pair, a CR or an LF each break a line.
-    void setText(const QString &text);
+    void setText(StringView text);
+    NativeTextBox &native() const { return *m_native; }
 
 private:
-    QString m_name;
+    String m_name;
+    std::unique_ptr<NativeTextBox> m_native;
 };
 
 } // namespace tk

@@ -1,8 +1,7 @@
 // Twips, points and pixels: the design speaks twips, the screen pixels.
 #pragma once
 
-#include <QPoint>
-#include <QRect>
+#include "geometry.h"
 
 #include <cmath>
 
@@ -51,8 +50,8 @@ public:
     {
         return int(std::lround(double(twips) / m_twipsPerPixel));
     }
-    QPoint pixels(TwipsPoint p) const { return { pixels(p.x), pixels(p.y) }; }
-    QRect pixels(const TwipsRect &r) const
+    Point pixels(TwipsPoint p) const { return { pixels(p.x), pixels(p.y) }; }
+    Rect pixels(const TwipsRect &r) const
     {
         return { pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height) };
     }

@@ -1,0 +1,264 @@
+// The widget that shows a toolkit window's picture.
+#include "qtwindow.h"
+
+#include "qtplatform.h"
+#include "qttextbox.h"
+
+#include "toolkit/window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace qt {
+
+namespace {
+
+tk::PointerState stateOf(const QMouseEvent *event)
+{
+    const Qt::MouseButtons b = event->buttons();
+    const Qt::KeyboardModifiers m = event->modifiers();
+    return { std::int16_t((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0)
+                          | (b & Qt::MiddleButton ? 4 : 0)),
+             std::int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0)
+                          | (m & Qt::AltModifier ? 4 : 0)) };
+}
+
+tk::Point pixelOf(const QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    return { int(std::floor(p.x())), int(std::floor(p.y())) };
+}
+
+// Qt hands a widget whole logical positions, rounded from the device pixel
+// under the pointer: a pointer on device pixel d reports logical pixel
+// round(d / ratio). Scaled, device pixel d shows that same logical pixel,
+// so the colour under the pointer is the colour read back at its position.
+int logicalPixel(int device, qreal ratio, int size)
+{
+    return std::clamp(int(std::floor(device * (1 / ratio) + 0.5)), 0, size - 1);
+}
+
+// The device pixels that show the logical pixels of \a area (and a few
+// more), as an image of that ratio whose offset() is its device position.
+// Each one copies its logical pixel: nothing is smoothed.
+QImage devicePixels(const QImage &picture, const QRect &area, qreal ratio)
+{
+    const QRect all(0, 0, int(std::ceil(picture.width() * ratio)),
+                    int(std::ceil(picture.height() * ratio)));
+    const QRect device = QRect(QPoint(int(std::floor((area.left() - 1) * ratio)),
+                                      int(std::floor((area.top() - 1) * ratio))),
+                               QPoint(int(std::ceil((area.right() + 2) * ratio)),
+                                      int(std::ceil((area.bottom() + 2) * ratio))))
+                                 .intersected(all);
+    QImage out(device.size(), QImage::Format_RGB32);
+    std::vector<int> columns(std::size_t(device.width()));
+    for (int x = 0; x < device.width(); ++x)
+        columns[std::size_t(x)] = logicalPixel(device.left() + x, ratio, picture.width());
+    for (int y = 0; y < device.height(); ++y) {
+        const int row = logicalPixel(device.top() + y, ratio, picture.height());
+        const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < device.width(); ++x)
+            to[x] = from[columns[std::size_t(x)]];
+    }
+    out.setDevicePixelRatio(ratio);
+    out.setOffset(device.topLeft());
+    return out;
+}
+
+Qt::WindowFlags flagsFor(const tk::WindowDesign &d)
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A window without a taskbar entry is a tool window to the window
+    // manager; that is the only way Qt has to ask for it.
+    flags |= d.showInTaskbar ? Qt::Window : Qt::Tool;
+    if (d.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (d.maxButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+QRect qrect(const tk::Rect &r)
+{
+    return { r.left, r.top, r.width, r.height };
+}
+
+} // namespace
+
+PictureWidget::PictureWidget(QtPlatform &platform, tk::WindowEvents &events)
+    : m_platform(platform), m_events(&events)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool PictureWidget::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const tk::ToolTip tip = m_events ? m_events->toolTipAt({ help->pos().x(), help->pos().y() })
+                                     : tk::ToolTip();
+    if (!tip.text.empty())
+        QToolTip::showText(help->globalPos(), toQString(tip.text), this, qrect(tip.area));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void PictureWidget::paintEvent(QPaintEvent *event)
+{
+    if (m_events)
+        m_events->render();
+    QPainter p(this);
+    const qreal ratio = devicePixelRatio();
+    if (ratio == 1) {
+        for (const QRect &r : event->region())
+            p.drawImage(r, m_image, r);
+        return;
+    }
+    const QImage shown = devicePixels(m_image, event->region().boundingRect(), ratio);
+    p.drawImage(QPointF(shown.offset()) / ratio, shown);
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_events)
+        m_events->pointerMoved(pixelOf(event), stateOf(event));
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (m_events && event->button() == Qt::LeftButton)
+        m_events->pointerPressed(pixelOf(event));
+}
+
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_events && event->button() == Qt::LeftButton)
+        m_events->pointerDoubleClicked(pixelOf(event));
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_events && event->button() == Qt::LeftButton)
+        m_events->pointerReleased(pixelOf(event));
+}
+
+void PictureWidget::closeEvent(QCloseEvent *event)
+{
+    if (m_events && !m_events->closeRequested())
+        event->ignore();
+}
+
+void PictureWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_pinnedAt || !isVisible() || geometry().topLeft() == *m_pinnedAt)
+        return;
+    // Deferred: the window manager is still in the middle of the move.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pinnedAt && geometry().topLeft() != *m_pinnedAt)
+            setGeometry(QRect(*m_pinnedAt, size()));
+    });
+}
+
+QtWindow::QtWindow(QtPlatform &platform, const tk::WindowDesign &design, tk::Units units,
+                   tk::WindowEvents &events)
+    : m_platform(platform), m_units(units), m_widget(new PictureWidget(platform, events))
+{
+    PictureWidget &w = *m_widget;
+    const tk::Rect client = units.pixels(design.client);
+    w.setWindowFlags(flagsFor(design));
+    w.setWindowTitle(toQString(design.caption));
+    if (!design.icon.empty())
+        w.setWindowIcon(platform.icon(design.icon));
+    w.setFixedSize(client.width, client.height);
+    if (design.placement == tk::WindowDesign::Placement::Design) {
+        w.setGeometry(qrect(client));
+        if (!design.movable)
+            w.pinAt({ client.left, client.top });
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect r(0, 0, client.width, client.height);
+        r.moveCenter(screen->availableGeometry().center());
+        w.setGeometry(r);
+    }
+}
+
+QtWindow::~QtWindow()
+{
+    m_widget->detach();
+    m_widget->hide();
+    delete m_widget;
+}
+
+tk::Picture QtWindow::picture(tk::Size size)
+{
+    QImage &image = m_widget->image();
+    image = QImage(size.width, size.height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return tk::Picture(size, reinterpret_cast<tk::Rgb32 *>(image.bits()),
+                       image.bytesPerLine() / qsizetype(sizeof(tk::Rgb32)));
+}
+
+void QtWindow::update(const tk::Rect &area)
+{
+    const QRect r = qrect(area);
+    // Scaled, the device pixels of a logical pixel reach up to half a pixel
+    // beyond it (logicalPixel()).
+    m_widget->update(m_widget->devicePixelRatio() == 1 ? r : r.adjusted(-1, -1, 1, 1));
+}
+
+void QtWindow::show()
+{
+    if (!m_widget->isVisible()) {
+        m_widget->show();
+        return;
+    }
+    m_widget->raise();
+    m_widget->activateWindow();
+}
+
+bool QtWindow::isVisible() const
+{
+    return m_widget->isVisible();
+}
+
+int QtWindow::frameHeight() const
+{
+    return m_widget->frameGeometry().height() - m_widget->geometry().height();
+}
+
+void QtWindow::setClientHeight(int pixels)
+{
+    m_widget->setFixedHeight(pixels);
+}
+
+void QtWindow::setPointer(const tk::Pointer &pointer)
+{
+    if (pointer.isDefault())
+        m_widget->unsetCursor();
+    else
+        m_widget->setCursor(m_platform.cursor(pointer));
+}
+
+std::unique_ptr<tk::NativeTextBox> QtWindow::addTextBox(const tk::TextBoxDesign &design,
+                                                        const tk::Rect &area, tk::StringView text)
+{
+    return std::make_unique<QtTextBox>(*m_widget, m_platform, design, qrect(area), m_units, text);
+}
+
+} // namespace qt

@@ -1,0 +1,207 @@
+// The windowless label: its caption's lines and how it is drawn.
+#include "label.h"
+
+#include "canvas.h"
+#include "error.h"
+#include "platform.h"
+
+namespace tk {
+
+namespace {
+
+std::size_t leadingBlanks(StringView s)
+{
+    std::size_t n = 0;
+    while (n < s.size() && s[n] == u' ')
+        ++n;
+    return n;
+}
+
+} // namespace
+
+Label::Label(Canvas &canvas, String name, const LabelDesign &design, const Rect &rect,
+             const Rect &clip)
+    : Control(canvas, std::move(name), design.visible),
+      m_rect(rect),
+      m_clip(clip.intersected(rect)),
+      m_caption(design.caption),
+      m_back(design.back),
+      m_fore(design.fore),
+      m_backStyle(design.backStyle),
+      m_alignment(design.alignment),
+      m_fontDesign(design.font),
+      m_fontPoints(design.font ? design.font->points : DefaultFontPoints),
+      m_enabled(design.enabled),
+      m_toolTip(design.toolTip),
+      m_pointer(design.pointer)
+{
+}
+
+void Label::setCaption(StringView caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = caption;
+    changed();
+}
+
+void Label::setBackColour(Colour colour)
+{
+    if (m_back == colour)
+        return;
+    m_back = colour;
+    changed();
+}
+
+void Label::setForeColour(Colour colour)
+{
+    if (m_fore == colour)
+        return;
+    m_fore = colour;
+    changed();
+}
+
+void Label::setFontSize(double points)
+{
+    if (!(points >= 1 && points <= 2048))
+        throw Error(Error::InvalidPropertyValue, "Invalid property value");
+    if (m_fontPoints == points)
+        return;
+    m_fontPoints = points;
+    changed();
+}
+
+void Label::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    changed();
+}
+
+Font Label::font() const
+{
+    const Units units = canvas().units();
+    return m_fontDesign ? fontFor(*m_fontDesign, m_fontPoints, units)
+                        : defaultFont(units, m_fontPoints);
+}
+
+std::vector<String> Label::lines() const
+{
+    Fonts &fonts = canvas().platform().fonts();
+    const Font f = font();
+    const double width = m_rect.width;
+    std::vector<String> out;
+
+    String text = m_caption;
+    for (std::size_t crlf; (crlf = text.find(u"\r\n")) != String::npos;)
+        text.replace(crlf, 2, u"\n");
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t stop = std::min(text.find(u'\n', start), text.size());
+        const StringView paragraph = StringView(text).substr(start, stop - start);
+        // Leading blanks indent the paragraph's first line; the line breaks
+        // only where its words would pass the right edge.
+        std::size_t pos = leadingBlanks(paragraph);
+        String line(paragraph.substr(0, pos));
+        double indent = fonts.advance(f, line);
+        bool hasWord = false;
+
+        while (pos < paragraph.size()) {
+            const std::size_t blanks = pos + leadingBlanks(paragraph.substr(pos));
+            std::size_t end = blanks;
+            while (end < paragraph.size() && paragraph[end] != u' ')
+                ++end;
+            const StringView gap = paragraph.substr(pos, blanks - pos);
+            const StringView word = paragraph.substr(blanks, end - blanks);
+            String candidate = line;
+            if (hasWord)
+                candidate += gap;
+            candidate += word;
+            if (hasWord && fonts.advance(f, candidate) - indent > width) {
+                out.push_back(std::move(line));
+                line = String(word);
+                indent = 0;
+            } else {
+                line = std::move(candidate);
+            }
+            hasWord = hasWord || !word.empty();
+            pos = end;
+        }
+        // Blanks that indent a line past the edge would only cut its last
+        // letters off: such a line is drawn without them.
+        if (indent > 0 && fonts.advance(f, line) > width)
+            line.erase(0, leadingBlanks(line));
+        out.push_back(std::move(line));
+        if (stop == text.size())
+            break;
+        start = stop + 1;
+    }
+    return out;
+}
+
+void Label::draw(Picture &picture, const Rect &clip) const
+{
+    const Rect area = clip.intersected(m_clip).intersected(picture.rect());
+    if (area.isEmpty())
+        return;
+    if (m_backStyle == BackStyle::Transparent) {
+        paint(picture, area, m_rect.topLeft());
+        return;
+    }
+    // An opaque label hides what lies beneath it: its look is drawn once and
+    // copied until something it is drawn from changes. Laying out and
+    // drawing the caption costs far more than the copy.
+    Platform &platform = canvas().platform();
+    LookKey key { m_caption, m_fontPoints, platform.resolve(m_back), platform.resolve(m_fore),
+                  platform.systemColour(Colour::System::ButtonShadow),
+                  platform.systemColour(Colour::System::ButtonHighlight), m_enabled };
+    if (!m_lookKey || key != *m_lookKey) {
+        Picture look(m_rect.size());
+        paint(look, look.rect(), { 0, 0 });
+        m_look = std::move(look);
+        m_lookKey = std::move(key);
+    }
+    picture.copy(m_look, m_look.rect(), m_rect.topLeft(), area);
+}
+
+// Draws the label's pixels inside \a area into \a picture, the label's
+// top-left corner at \a origin.
+void Label::paint(Picture &picture, const Rect &area, Point origin) const
+{
+    Platform &platform = canvas().platform();
+    const Rect box { origin.x, origin.y, m_rect.width, m_rect.height };
+    if (m_backStyle == BackStyle::Opaque)
+        picture.fill(area, platform.resolve(m_back));
+
+    Fonts &fonts = platform.fonts();
+    const Font f = font();
+    const int lineHeight = fonts.lineHeight(f);
+    const Rgb32 fore = platform.resolve(m_fore);
+    const Rgb32 shadow = platform.systemColour(Colour::System::ButtonShadow);
+    const Rgb32 highlight = platform.systemColour(Colour::System::ButtonHighlight);
+
+    int y = box.top;
+    for (const String &line : lines()) {
+        if (y > area.bottom())
+            break;
+        const int w = fonts.width(f, line);
+        int x = box.left;
+        if (m_alignment == Alignment::Centre)
+            x += (box.width - w) / 2;
+        else if (m_alignment == Alignment::Right)
+            x += box.width - w;
+        const Rect lineRect { x, y, w + 1, lineHeight + 1 };
+        if (lineRect.intersects(area)) {
+            if (m_enabled) {
+                fonts.draw(picture, area, { x, y }, f, line, fore);
+            } else {
+                fonts.draw(picture, area, { x + 1, y + 1 }, f, line, highlight);
+                fonts.draw(picture, area, { x, y }, f, line, shadow);
+            }
+        }
+        y += lineHeight;
+    }
+}
+
+} // namespace tk

@@ -43,7 +43,8 @@ struct LabelDesign
 class Label : public Control
 {
 public:
-    //! \a rect in pixels of the window's picture; drawing stays inside \a clip.
+    //! \a rect in pixels of the window's picture; the label is drawn, and takes
+    //! the pointer, only inside \a clip (its frame's area).
     Label(Canvas &canvas, String name, const LabelDesign &design, const Rect &rect,
           const Rect &clip);
 
@@ -62,7 +63,7 @@ public:
 
     Rect bounds() const override { return m_rect; }
     void draw(Picture &picture, const Rect &clip) const override;
-    bool takesPointer(Point pixel) const override { return m_enabled && m_rect.contains(pixel); }
+    bool takesPointer(Point pixel) const override { return m_enabled && m_clip.contains(pixel); }
     Pointer pointer() const override { return m_pointer; }
     StringView toolTip() const override { return m_toolTip; }
 

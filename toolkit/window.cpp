@@ -43,7 +43,7 @@ Window::~Window()
 Label &Window::addLabel(StringView name, const LabelDesign &design, const Frame *in)
 {
     const Rect rect = in ? in->place(design.rect) : units().pixels(design.rect);
-    const Rect clip = in ? in->bounds() : m_canvas.picture().rect();
+    const Rect clip = in ? in->bounds() : rect;
     return m_canvas.add(std::make_unique<Label>(m_canvas, String(name), design, rect, clip));
 }
 

@@ -1,0 +1,128 @@
+// A platform of the tests' own: windows that only hold their picture, text
+// in boxes of a fixed width, timers that tick when told, and every message
+// box and link recorded. No window system, no Qt.
+#pragma once
+
+#include "toolkit/platform.h"
+#include "toolkit/window.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing {
+
+/*!
+    The letters of its font are boxes: each character is half the font's
+    pixel size wide, and every one but the blank is drawn as a filled box
+    one pixel narrower than that, from one pixel below the line's top, the
+    font's pixel size high. A line is the pixel size and two pixels high.
+*/
+class BoxFonts : public tk::Fonts
+{
+public:
+    double advance(const tk::Font &font, tk::StringView text) override;
+    int width(const tk::Font &font, tk::StringView text) override;
+    int lineHeight(const tk::Font &font) override;
+    void draw(tk::Picture &picture, const tk::Rect &clip, tk::Point at, const tk::Font &font,
+              tk::StringView text, tk::Rgb32 colour) override;
+};
+
+class TestPlatform;
+
+class TestWindow : public tk::NativeWindow
+{
+public:
+    TestWindow(TestPlatform &platform, const tk::WindowDesign &design, tk::WindowEvents &events);
+    ~TestWindow() override;
+
+    tk::Picture picture(tk::Size size) override;
+    void update(const tk::Rect &area) override { updates.push_back(area); }
+    void show() override;
+    bool isVisible() const override { return visible; }
+    int frameHeight() const override { return FrameHeight; }
+    void setClientHeight(int pixels) override { clientHeight = pixels; }
+    void setPointer(const tk::Pointer &p) override { pointer = p; }
+    std::unique_ptr<tk::NativeTextBox> addTextBox(const tk::TextBoxDesign &design,
+                                                  const tk::Rect &area, tk::StringView text) override;
+
+    static constexpr int FrameHeight = 25;
+
+    TestPlatform &platform;
+    tk::WindowEvents &events;
+    tk::String caption;
+    std::vector<tk::Rgb32> memory;
+    std::vector<tk::Rect> updates;
+    tk::Pointer pointer;
+    int clientHeight = 0;
+    int shows = 0;
+    bool visible = false;
+};
+
+/*!
+    Timers tick when advance() says so; tasks posted run when runPosted()
+    or exec() runs them. A message box calls the answer the test gave, and
+    fails the test when it gave none.
+*/
+class TestPlatform : public tk::Platform
+{
+public:
+    TestPlatform();
+    ~TestPlatform() override;
+
+    tk::Units screenUnits() override { return tk::Units(15); }
+    std::unique_ptr<tk::NativeWindow> createWindow(const tk::WindowDesign &design, tk::Units units,
+                                                   tk::WindowEvents &events) override;
+    std::unique_ptr<tk::NativeTimer> startTimer(int intervalMs, std::function<void()> tick) override;
+    void messageBox(tk::StringView prompt, tk::StringView title) override;
+    bool openLink(tk::StringView url) override;
+    std::optional<tk::Image> loadPicture(tk::StringView resource) override;
+    std::optional<std::string> loadText(tk::StringView resource) override;
+    tk::Fonts &fonts() override { return m_fonts; }
+    tk::Rgb32 systemColour(tk::Colour::System which) override;
+    void post(std::function<void()> task) override { m_posted.push_back(std::move(task)); }
+    //! Runs posted tasks until quit() or until none is left (then returns -1).
+    int exec() override;
+    void quit(int status) override { m_quit = status; }
+
+    //! Lets \a ms milliseconds pass: each timer ticks as often as its interval fits.
+    void advance(int ms);
+    void runPosted();
+    std::size_t timers() const;
+
+    //! The windows made and not yet destroyed, oldest first.
+    std::vector<TestWindow *> windows;
+    //! Each message box shown: its prompt and title.
+    std::vector<std::pair<tk::String, tk::String>> messages;
+    //! Answers the next message box, as the user would; the box then returns.
+    std::function<void()> answerMessageBox;
+    std::vector<tk::String> links;
+    bool linksWork = true;
+    //! Pictures and texts by resource name.
+    std::map<tk::String, tk::Image, std::less<>> pictures;
+    std::map<tk::String, std::string, std::less<>> texts;
+
+private:
+    friend class TestTimer;
+    struct TimerSlot
+    {
+        int interval = 0;
+        int elapsed = 0;
+        std::function<void()> tick;
+        bool alive = true;
+    };
+    BoxFonts m_fonts;
+    std::vector<std::shared_ptr<TimerSlot>> m_timers;
+    std::vector<std::function<void()>> m_posted;
+    std::optional<int> m_quit;
+};
+
+//! Presses and releases the left button at \a pixel, as a click does.
+inline void click(tk::WindowEvents &window, tk::Point pixel)
+{
+    window.pointerPressed(pixel);
+    window.pointerReleased(pixel);
+}
+
+} // namespace testing

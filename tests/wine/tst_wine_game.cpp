@@ -1,0 +1,363 @@
+// The Windows build's game window under Wine on an X display (Xvfb), driven
+// with xdotool as a person would: its title and size, its idle picture
+// beside the Linux build's, a run ended on the blue, one whole run to the
+// win message, and its end.
+#include "course_geometry.h"
+#include "paths.h"
+#include "winetest.h"
+
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+using namespace display::look;
+
+const QString Title = QStringLiteral(" KVE Зигун   v.4.1");
+const QString WinMessage = QStringLiteral(
+        "Молодец, Вы прошли испытание\\r\\n\\r\\n               Позовите преподавателя");
+constexpr QSize ClientSize(648, 536);
+constexpr QPoint Home(3, 22);
+constexpr QRect Label5(558, 9, 81, 23); // the Help label
+constexpr int LineHeight = 28;          // the start caption's one line, at most
+constexpr int ColourBtnFace = 15;       // GetSysColor's index of the button face
+
+QString where(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+QString hex(QRgb c)
+{
+    return QStringLiteral("#%1").arg(c & 0xffffffu, 6, 16, QLatin1Char('0'));
+}
+
+bool isCourse(QRgb c)
+{
+    return c == PaleYellow || c == Red || c == Green;
+}
+
+//! The smallest rectangle holding every pixel of \a area in \a picture
+//! that is not \a back: a caption's letters.
+QRect inkBounds(const QImage &picture, const QRect &area, QRgb back)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.pixel(x, y) != back)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+/*!
+    Where the idle picture \a shot of the client area differs from the
+    Linux build's \a linux: every pixel outside the two labels alike, the
+    start label pale pink around letters on one line, centred as on Linux,
+    the Help label one system colour around its letters. Empty when none.
+*/
+QString idleDifference(const QImage &shot, const QImage &linux, QRgb buttonFace)
+{
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (!Label1.contains(x, y) && !Label5.contains(x, y) && shot.pixel(x, y) != linux.pixel(x, y))
+                return QStringLiteral("%1 is %2, on Linux %3")
+                        .arg(where({ x, y }), hex(shot.pixel(x, y)), hex(linux.pixel(x, y)));
+
+    const QRect ink = inkBounds(shot, Label1, PalePink);
+    const QRect linuxInk = inkBounds(linux, Label1, PalePink);
+    if (ink.isEmpty())
+        return QStringLiteral("no caption in the start label");
+    if (ink.top() < Label1.top() + 1 || ink.bottom() >= Label1.top() + LineHeight)
+        return QStringLiteral("the start caption is not on the label's first line: rows %1 to %2")
+                .arg(ink.top()).arg(ink.bottom());
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            if (isCourse(shot.pixel(x, y)) || shot.pixel(x, y) == Blue)
+                return QStringLiteral("%1 in the start caption is %2").arg(where({ x, y }), hex(shot.pixel(x, y)));
+    if (std::abs(ink.center().x() - linuxInk.center().x()) > 12)
+        return QStringLiteral("the start caption spans columns %1 to %2, on Linux %3 to %4")
+                .arg(ink.left()).arg(ink.right()).arg(linuxInk.left()).arg(linuxInk.right());
+
+    for (QPoint p : { Label5.topLeft(), Label5.topRight(), Label5.bottomLeft(), Label5.bottomRight() })
+        if (shot.pixel(p) != buttonFace)
+            return QStringLiteral("the Help label's corner %1 is %2, not the button face %3")
+                    .arg(where(p), hex(shot.pixel(p)), hex(buttonFace));
+    const QRect helpInk = inkBounds(shot, Label5, buttonFace);
+    if (helpInk.isEmpty() || std::abs(helpInk.center().x() - Label5.center().x()) > 6)
+        return QStringLiteral("the Help caption is not centred in its label");
+    return QString();
+}
+
+/*!
+    What client pixel \a p shows at stage \a k of a run (0 to 20), worked
+    out from the course table; none where the design leaves it open (a
+    pixel exactly on a segment's edge, the start label with its caption,
+    the blinking goal).
+*/
+std::optional<QRgb> expectedAtStage(int k, QPoint p)
+{
+    if (testing::inTarget(k, p.x(), p.y())) {
+        if (k == game::GoalIndex)
+            return std::nullopt;
+        return Red;
+    }
+    bool edge = false;
+    for (int j = 0; j <= k; ++j) {
+        switch (testing::segmentCover(j, p.x(), p.y())) {
+        case testing::Cover::Yes:
+            return PaleYellow;
+        case testing::Cover::Edge:
+            edge = true;
+            break;
+        case testing::Cover::No:
+            break;
+        }
+    }
+    if (edge || Label1.contains(p))
+        return std::nullopt;
+    return Blue;
+}
+
+//! Where the client area \a shot differs from stage \a k; empty when not.
+QString stageDifference(const QImage &shot, int k)
+{
+    int wrong = 0;
+    QString first;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const auto expected = expectedAtStage(k, { x, y });
+            if (expected && shot.pixel(x, y) != *expected) {
+                if (wrong++ == 0)
+                    first = QStringLiteral("%1 is %2, not %3").arg(where({ x, y }), hex(shot.pixel(x, y)), hex(*expected));
+            }
+        }
+    }
+    if (wrong == 0)
+        return QString();
+    return QStringLiteral("stage %1: %2 pixels differ; %3").arg(k).arg(wrong).arg(first);
+}
+
+//! A way over the client area of \a shot, never over blue, from \a from
+//! to the nearest pixel of \a goal, in screen positions; empty when none.
+std::vector<QPoint> findWay(const QImage &shot, QPoint origin, QPoint from, QRgb goal)
+{
+    const auto way = testing::findWay(
+            shot.size(), from, [&](QPoint p) { return shot.pixel(p) != Blue; },
+            [&](QPoint p) { return shot.pixel(p) == goal; });
+    if (way.empty())
+        return {};
+    // A person's hand skips pixels; every third one will do.
+    std::vector<QPoint> sparse;
+    for (std::size_t k = 0; k < way.size(); k += 3)
+        sparse.push_back(origin + way[k]);
+    sparse.push_back(origin + way.back());
+    return sparse;
+}
+
+} // namespace
+
+class tst_WineGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startsLooksRightAndCloses();
+    void blueEndsTheRun();
+    void completeRunToTheWinMessage();
+
+private:
+    QString startGame(winetest::WineProgram &program);
+    QImage client() const { return display::screen().copy(m_client); }
+    //! Waits up to \a timeoutMs for the idle picture; what differs, or empty.
+    QString waitForIdle(int timeoutMs);
+    //! Clicks the start label; returns where the pointer is, or (-1, -1).
+    QPoint startRun();
+    //! Walks from \a at to the next \a count targets in turn, checking each
+    //! stage's picture on the way; returns where the pointer is, or
+    //! (-1, -1) with the reason in m_failure.
+    QPoint walkTargets(QPoint at, int count);
+
+    QImage m_linuxIdle;
+    QRgb m_buttonFace = 0;
+    QRect m_client;
+    QString m_failure;
+};
+
+void tst_WineGame::initTestCase()
+{
+    winetest::killWine();
+    // The Linux build's idle picture, on this same screen.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    display::Program linux(QStringLiteral(ZIGUN_BINARY), environment);
+    const QStringList ids = display::findWindows(display::look::GameTitle);
+    QCOMPARE(ids.size(), 1);
+    const QRect c = display::geometry(ids.front());
+    QTRY_COMPARE_WITH_TIMEOUT(display::screen().pixel(c.topLeft() + QPoint(5, 100)), Blue, 10000);
+    QTest::qWait(300);
+    m_linuxIdle = display::screen().copy(c);
+    QCOMPARE(m_linuxIdle.size(), ClientSize);
+    QVERIFY(display::closeWindow(ids.front()));
+    QVERIFY(linux.waitForExit());
+
+    m_buttonFace = winetest::systemColour(ColourBtnFace);
+    QVERIFY2(m_buttonFace != 0, "the button face colour from Wine");
+}
+
+void tst_WineGame::cleanupTestCase()
+{
+    winetest::killWine();
+}
+
+QString tst_WineGame::startGame(winetest::WineProgram &program)
+{
+    const QString id = winetest::waitForGame(program, GameTitle);
+    if (!id.isEmpty())
+        m_client = winetest::screenRect(id);
+    return id;
+}
+
+QString tst_WineGame::waitForIdle(int timeoutMs)
+{
+    QString difference;
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        difference = idleDifference(client(), m_linuxIdle, m_buttonFace);
+        if (difference.isEmpty())
+            return difference;
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return difference;
+}
+
+QPoint tst_WineGame::startRun()
+{
+    display::click(m_client.topLeft() + Label1.center());
+    QDeadlineTimer deadline(5000);
+    while (client().pixel(Label1.bottomLeft()) != PaleYellow) {
+        if (deadline.hasExpired())
+            return { -1, -1 };
+        QThread::msleep(20);
+    }
+    return m_client.topLeft() + Label1.center();
+}
+
+QPoint tst_WineGame::walkTargets(QPoint at, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        // Stage k shows once target k - 1 is reached and drawn.
+        QString difference;
+        QDeadlineTimer deadline(5000);
+        do {
+            difference = stageDifference(client(), k);
+        } while (!difference.isEmpty() && !deadline.hasExpired());
+        if (!difference.isEmpty()) {
+            m_failure = difference;
+            return { -1, -1 };
+        }
+        const auto way = findWay(client(), m_client.topLeft(), at - m_client.topLeft(), Red);
+        if (way.empty()) {
+            m_failure = QStringLiteral("no way to target %1").arg(k);
+            return { -1, -1 };
+        }
+        display::movePath(way);
+        at = way.back();
+    }
+    return at;
+}
+
+void tst_WineGame::startsLooksRightAndCloses()
+{
+    winetest::WineProgram program;
+    const QString id = startGame(program);
+    QVERIFY2(!id.isEmpty(), "one game window with the exact title");
+    QCOMPARE(winetest::netWmName(id), Title);
+    QCOMPARE(m_client.size(), ClientSize);
+    QCOMPARE(m_client.topLeft(), Home);
+    const QString difference = waitForIdle(3000);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    QVERIFY(display::closeWindow(id));
+    QVERIFY2(program.waitForExit(), "closing the window ends the program");
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void tst_WineGame::blueEndsTheRun()
+{
+    winetest::WineProgram program;
+    const QString id = startGame(program);
+    QVERIFY(!id.isEmpty());
+
+    QPoint at = startRun();
+    QVERIFY2(at.x() >= 0, "the run starts");
+    at = walkTargets(at, 3);
+    QVERIFY2(at.x() >= 0, qPrintable(m_failure));
+    // Off the path onto the field: the idle picture returns.
+    display::moveTo(m_client.topLeft() + QPoint(20, 20));
+    const QString difference = waitForIdle(3000);
+    QVERIFY2(difference.isEmpty(), qPrintable(u"after the blue: "_qs + difference));
+
+    QVERIFY(display::closeWindow(id));
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void tst_WineGame::completeRunToTheWinMessage()
+{
+    winetest::WineProgram program;
+    const QString id = startGame(program);
+    QVERIFY(!id.isEmpty());
+
+    QPoint at = startRun();
+    QVERIFY2(at.x() >= 0, "the run starts");
+    at = walkTargets(at, game::GoalIndex);
+    QVERIFY2(at.x() >= 0, qPrintable(m_failure));
+
+    // The goal's stage: the course as for the others, the goal blinking.
+    const QString difference = stageDifference(client(), game::GoalIndex);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QPoint goal = testing::targetCentre(game::GoalIndex);
+    bool shown = false, hidden = false;
+    QDeadlineTimer blink(5000);
+    while (!(shown && hidden) && !blink.hasExpired()) {
+        (client().pixel(goal) == Green ? shown : hidden) = true;
+        QThread::msleep(40);
+    }
+    QVERIFY2(shown && hidden, "the goal blinks");
+
+    // Walk to the goal while it shows, then wiggle on it until the message comes.
+    QStringList boxes;
+    QDeadlineTimer deadline(15000);
+    while (boxes.isEmpty() && !deadline.hasExpired()) {
+        const auto way = findWay(client(), m_client.topLeft(), at - m_client.topLeft(), Green);
+        if (!way.empty()) {
+            display::movePath(way);
+            at = way.back();
+        }
+        display::moveTo(at + QPoint(1, 0));
+        display::moveTo(at);
+        boxes = winetest::untitledWindows(300);
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(winetest::netWmName(boxes.front()), QString(u""_qs));
+    const auto messages = winetest::messageBoxes();
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages.front().title, QString(u""_qs));
+    QCOMPARE(messages.front().text, WinMessage);
+    QCOMPARE(messages.front().buttons, QStringList(u"OK"_qs));
+
+    display::key(QStringLiteral("Return"));
+    QTRY_VERIFY_WITH_TIMEOUT(winetest::untitledWindows(0).isEmpty(), 5000);
+    const QString idle = waitForIdle(3000);
+    QVERIFY2(idle.isEmpty(), qPrintable(u"after OK: "_qs + idle));
+
+    QVERIFY(display::closeWindow(id));
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_MAIN(tst_WineGame)
+#include "tst_wine_game.moc"

@@ -1,0 +1,134 @@
+// The Windows build's help window under Wine on an X display (Xvfb): the
+// Help label opens one window, centred, that grows; the program ends with
+// the game window, with the help window open or never opened.
+#include "winetest.h"
+
+#include "help/personal.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QString HelpTitle = QString::fromUtf16(help::personal::AuthorName);
+const QString HelpTitleRegex = u"^"_qs + QRegularExpression::escape(HelpTitle) + u"$"_qs;
+constexpr QRect HelpLabel(558, 9, 81, 23);          // in the game window
+constexpr QSize HelpClient(455, 175);
+constexpr QRect Label6(135 + 6, 104 + 25, 126, 14); // "Другие мои программы", through Frame1
+constexpr int EnlargedHeight = 352;
+
+enum class Help { NeverOpened, Open, Enlarged };
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1x%2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+} // namespace
+
+class tst_WineHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { winetest::killWine(); }
+    void cleanupTestCase() { winetest::killWine(); }
+    void opensOneCentredWindowThatGrows();
+    void programEndsWithGameWindow_data();
+    void programEndsWithGameWindow();
+
+private:
+    //! Clicks the Help label; returns the one help window's X window, or empty.
+    QString openHelp(const QString &game);
+    //! Clicks "Другие мои программы"; true once the window has grown.
+    bool enlarge(const QString &help);
+};
+
+QString tst_WineHelp::openHelp(const QString &game)
+{
+    display::click(winetest::screenRect(game).topLeft() + HelpLabel.center());
+    const QStringList ids = display::findWindows(HelpTitleRegex, 10000);
+    if (ids.size() != 1)
+        return QString();
+    // Drawn once its client shows something other than the screen beneath.
+    QTest::qWait(300);
+    return ids.front();
+}
+
+bool tst_WineHelp::enlarge(const QString &help)
+{
+    display::click(winetest::screenRect(help).topLeft() + Label6.center());
+    QDeadlineTimer deadline(5000);
+    while (winetest::screenRect(help).height() != EnlargedHeight && !deadline.hasExpired())
+        QThread::msleep(50);
+    return winetest::screenRect(help).height() == EnlargedHeight;
+}
+
+void tst_WineHelp::opensOneCentredWindowThatGrows()
+{
+    winetest::WineProgram program;
+    const QString game = winetest::waitForGame(program, display::look::GameTitle);
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    QVERIFY2(display::findWindows(HelpTitleRegex, 300).isEmpty(), "no help window at start");
+
+    const QString help = openHelp(game);
+    QVERIFY2(!help.isEmpty(), "the Help label opens one help window");
+    QCOMPARE(winetest::netWmName(help), HelpTitle);
+    const QRect client = winetest::screenRect(help);
+    QCOMPARE(client.size(), HelpClient);
+    // Centred as Windows centres a window: its frame, on the screen.
+    const winetest::WindowRects rects = winetest::windowRects(HelpTitle);
+    QCOMPARE(rects.client, client);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(std::abs(rects.frame.center().x() - screen.center().x()) <= 1
+                     && std::abs(rects.frame.center().y() - screen.center().y()) <= 1,
+             qPrintable(u"centred on the screen: the frame is "_qs + rectText(rects.frame)
+                        + u", the client area "_qs + rectText(client)));
+
+    // A second click shows the same window: no second one, nothing moved.
+    display::click(winetest::screenRect(game).topLeft() + HelpLabel.center());
+    QTest::qWait(500);
+    QCOMPARE(display::findWindows(HelpTitleRegex, 2000), QStringList(help));
+    QCOMPARE(winetest::screenRect(help), client);
+
+    // "Другие мои программы" enlarges it downwards.
+    QVERIFY2(enlarge(help), qPrintable(u"enlarged: "_qs + rectText(winetest::screenRect(help))));
+    const QRect enlarged = winetest::screenRect(help);
+    QCOMPARE(enlarged.topLeft(), client.topLeft());
+    QCOMPARE(enlarged.width(), client.width());
+
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "closing the game window ends the program");
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void tst_WineHelp::programEndsWithGameWindow_data()
+{
+    QTest::addColumn<Help>("help");
+    QTest::newRow("help window never opened") << Help::NeverOpened;
+    QTest::newRow("help window open") << Help::Open;
+    QTest::newRow("help window enlarged") << Help::Enlarged;
+}
+
+void tst_WineHelp::programEndsWithGameWindow()
+{
+    QFETCH(Help, help);
+    winetest::WineProgram program;
+    const QString game = winetest::waitForGame(program, display::look::GameTitle);
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    if (help != Help::NeverOpened) {
+        const QString id = openHelp(game);
+        QVERIFY2(!id.isEmpty(), "the help window opens");
+        if (help == Help::Enlarged)
+            QVERIFY2(enlarge(id), "the help window grows");
+    }
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "closing the game window ends the program");
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(display::findWindows(HelpTitleRegex, 300).isEmpty(), "no help window is left");
+}
+
+QTEST_MAIN(tst_WineHelp)
+#include "tst_wine_help.moc"

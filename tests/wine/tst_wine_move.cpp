@@ -1,0 +1,80 @@
+// The Windows build's game window under Wine with a window manager in the
+// X server (run under with_openbox.sh): it stays where it is when its title
+// bar is dragged and when the system menu's Move is used with the keys.
+#include "winetest.h"
+
+#include <QTest>
+
+namespace {
+
+const QString Title = QStringLiteral(" KVE Зигун   v.4.1");
+
+enum class Move { TitleBarDrag, SystemMenuMove };
+
+QString where(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+} // namespace
+
+class tst_WineMove : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { winetest::killWine(); }
+    void cleanupTestCase() { winetest::killWine(); }
+    void staysInPlace_data();
+    void staysInPlace();
+};
+
+void tst_WineMove::staysInPlace_data()
+{
+    QTest::addColumn<Move>("move");
+    QTest::newRow("title bar dragged") << Move::TitleBarDrag;
+    QTest::newRow("system menu's Move") << Move::SystemMenuMove;
+}
+
+void tst_WineMove::staysInPlace()
+{
+    QFETCH(Move, move);
+    winetest::WineProgram program;
+    const QString id = winetest::waitForGame(program, display::look::GameTitle);
+    QVERIFY2(!id.isEmpty(), "the game window shows");
+    const QRect home = winetest::screenRect(id);
+    QVERIFY2(home.top() > 0, "the window manager gives it a title bar");
+    const winetest::WindowRects before = winetest::windowRects(Title);
+    QCOMPARE(before.client, home);
+
+    if (move == Move::TitleBarDrag) {
+        // The title bar the window manager draws, just above the client area.
+        const QPoint grip = home.topLeft() + QPoint(home.width() / 3, -std::min(8, home.top()));
+        display::run({ QStringLiteral("mousemove"), QString::number(grip.x()), QString::number(grip.y()),
+                       QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                       QStringLiteral("0.1"), QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                       QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("sleep"),
+                       QStringLiteral("0.2"), QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                       QStringLiteral("100"), QStringLiteral("80"), QStringLiteral("sleep"),
+                       QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1") });
+    } else {
+        int posted = -1;
+        winetest::peek({ QStringLiteral("sysmove"), Title }, &posted);
+        QCOMPARE(posted, 0);
+        QTest::qWait(500);
+        display::run({ QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"),
+                       QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
+                       QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return") });
+    }
+    // Give a move the time to show before looking.
+    QTest::qWait(1000);
+    QCOMPARE(where(winetest::screenRect(id).topLeft()), where(home.topLeft()));
+    QCOMPARE(winetest::windowRects(Title).frame, before.frame);
+
+    QVERIFY(display::closeWindow(id));
+    QVERIFY2(program.waitForExit(), "closing the window ends the program");
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_MAIN(tst_WineMove)
+#include "tst_wine_move.moc"

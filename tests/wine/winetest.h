@@ -1,0 +1,274 @@
+// Driving the Windows build under Wine on an X display: its Wine prefix and
+// environment, the program started under wine64 and ended with its exit
+// code, its windows as X sees them (the client area of each top-level
+// window is one X window) and as Windows sees them (through winpeek.exe).
+#pragma once
+
+#include "display.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <map>
+
+namespace winetest {
+
+//! What the tests run, from the build: the program, Wine and the prefix.
+namespace paths {
+inline const QString Exe = QStringLiteral(ZIGUN_WINDOWS_EXE);
+inline const QString Wine = QStringLiteral(WINE_LOADER);
+inline const QString WineServer = QStringLiteral(WINE_SERVER);
+inline const QString Prefix = QStringLiteral(WINE_PREFIX);
+inline const QString Peek = QStringLiteral(WINPEEK_EXE);
+} // namespace paths
+
+//! The program's X class: Wine names it after the executable's file.
+inline QString exeClass()
+{
+    return QFileInfo(paths::Exe).fileName().toLower();
+}
+
+/*!
+    The environment every Wine process of the tests runs in: the tests'
+    own prefix, no debug output, and no search for Mono and Gecko, which
+    the prefix was made without.
+*/
+inline QProcessEnvironment environment()
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("WINEPREFIX"), paths::Prefix);
+    e.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    e.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+    return e;
+}
+
+//! Runs \a program with \a args in the Wine environment; its output, or a
+//! null string if it did not end within \a timeoutMs or failed.
+inline QString runQuietly(const QString &program, const QStringList &args, int timeoutMs = 20000,
+                          int *exitCode = nullptr)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return QString();
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+//! Ends every Wine process of the tests' prefix, also those left over
+//! from an earlier test on another display.
+inline void killWine()
+{
+    runQuietly(paths::WineServer, { QStringLiteral("-k") }, 10000);
+    runQuietly(paths::WineServer, { QStringLiteral("-w") }, 10000);
+}
+
+//! winpeek's "key=value" lines, in order.
+inline std::vector<std::pair<QString, QString>> peek(const QStringList &args, int *exitCode = nullptr)
+{
+    std::vector<std::pair<QString, QString>> lines;
+    const QString out = runQuietly(paths::Wine, QStringList { paths::Peek } + args, 20000, exitCode);
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            lines.emplace_back(line.trimmed(), QString());
+        else
+            lines.emplace_back(line.left(eq), line.mid(eq + 1).remove(QLatin1Char('\r')));
+    }
+    return lines;
+}
+
+//! A message box as Windows sees it; its text with "\r\n" written out.
+struct MessageBox
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+};
+
+inline std::vector<MessageBox> messageBoxes()
+{
+    std::vector<MessageBox> boxes;
+    for (const auto &[key, value] : peek({ QStringLiteral("dialogs") })) {
+        if (key == u"dialog"_qs)
+            boxes.emplace_back();
+        else if (boxes.empty())
+            continue;
+        else if (key == u"title"_qs)
+            boxes.back().title = value;
+        else if (key == u"text"_qs)
+            boxes.back().text = value;
+        else if (key == u"button"_qs)
+            boxes.back().buttons << value;
+    }
+    return boxes;
+}
+
+//! The frame and the client area of the window titled \a title, in screen
+//! pixels, as Windows has them; empty when there is no such window.
+struct WindowRects
+{
+    QRect frame;
+    QRect client;
+};
+
+inline WindowRects windowRects(const QString &title)
+{
+    auto rect = [](const QString &text) {
+        const QStringList n = text.split(QLatin1Char(' '));
+        return n.size() == 4 ? QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt()) : QRect();
+    };
+    WindowRects rects;
+    for (const auto &[key, value] : peek({ QStringLiteral("rect"), title })) {
+        if (key == u"frame"_qs)
+            rects.frame = rect(value);
+        else if (key == u"client"_qs)
+            rects.client = rect(value);
+    }
+    return rects;
+}
+
+//! The system colour \a index (GetSysColor) as the screen shows it.
+inline QRgb systemColour(int index)
+{
+    for (const auto &[key, value] : peek({ QStringLiteral("syscolour"), QString::number(index) }))
+        if (key == u"colour"_qs)
+            return 0xff000000u | value.toUInt(nullptr, 16);
+    return 0;
+}
+
+inline QString xprop(const QString &id, const QString &property)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), { QStringLiteral("-id"), id, QStringLiteral("-notype"), property });
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        return QString();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+/*!
+    The X window's title exactly as the window manager gets it (its
+    _NET_WM_NAME), or a null string when it has none.
+*/
+inline QString netWmName(const QString &id)
+{
+    // _NET_WM_NAME = " KVE Зигун   v.4.1"
+    static const QRegularExpression value(QStringLiteral("^_NET_WM_NAME = \"(.*)\"$"));
+    const auto match = value.match(xprop(id, QStringLiteral("_NET_WM_NAME")));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+/*!
+    Where X window \a id is on the screen and its size: for a Wine
+    top-level window, its client area, with or without a window manager.
+*/
+inline QRect screenRect(const QString &id)
+{
+    QProcess p;
+    p.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), id });
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    std::map<QString, int> values;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            values[line.left(colon).trimmed()] = line.mid(colon + 1).trimmed().toInt();
+    }
+    return { values[u"Absolute upper-left X"_qs], values[u"Absolute upper-left Y"_qs],
+             values[u"Width"_qs], values[u"Height"_qs] };
+}
+
+/*!
+    The program's visible X windows without a title: its message boxes,
+    waiting up to \a timeoutMs for one.
+*/
+inline QStringList untitledWindows(int timeoutMs)
+{
+    QStringList found;
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        const QStringList ids = display::run({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--classname"),
+                                               u"^"_qs + QRegularExpression::escape(exeClass()) + u"$"_qs })
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        found.clear();
+        for (const QString &id : ids)
+            if (display::title(id).isEmpty())
+                found << id;
+        if (!found.isEmpty())
+            return found;
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return found;
+}
+
+//! The program under wine64, ended with everything in its prefix if it is
+//! still running when the test is done with it.
+class WineProgram
+{
+public:
+    WineProgram()
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.setProcessEnvironment(environment());
+        m_process.start(paths::Wine, { paths::Exe });
+    }
+    ~WineProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+            killWine();
+        }
+    }
+    QProcess &process() { return m_process; }
+    bool waitForExit(int ms = 15000) { return m_process.waitForFinished(ms); }
+    //! The exit code the program returned, or -1 if it did not end normally.
+    int exitCode() const
+    {
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+private:
+    QProcess m_process;
+};
+
+//! The X window of the program's game window once its first frame shows
+//! (the field blue), or empty.
+inline QString waitForGame(WineProgram &program, const QString &titleRegex)
+{
+    if (!program.process().waitForStarted())
+        return QString();
+    const QStringList ids = display::findWindows(titleRegex, 30000);
+    if (ids.size() != 1 || program.process().state() != QProcess::Running) {
+        qWarning() << "windows" << ids << "program" << program.process().state();
+        return QString();
+    }
+    const QRect client = screenRect(ids.front());
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()
+           && display::screen().pixel(client.topLeft() + QPoint(5, 100)) != display::look::Blue)
+        QThread::msleep(20);
+    return ids.front();
+}
+
+} // namespace winetest

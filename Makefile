@@ -1,12 +1,16 @@
 # Wraps CMake: `make run` builds and starts the game, `make test` runs every
-# test. Both first install whatever Debian packages are missing.
+# test, `make windows` cross-builds the Windows program WIN_BUILD/zigun.exe
+# and `make windows-zip` the folder for the school computers. Each first
+# installs whatever Debian packages are missing.
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+WIN_BUILD ?= build-win
+WIN_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test test-sanitize bench build deps test-deps clean
+.PHONY: run test test-sanitize bench build deps test-deps windows windows-zip windows-deps clean
 
 run: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
@@ -39,11 +43,29 @@ build:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
+# The Windows program: one static zigun.exe, cross-built with mingw-w64.
+windows: windows-deps
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=OFF $(WIN_FLAGS) >/dev/null
+	cmake --build $(WIN_BUILD) -j$(JOBS) --target zigun
+
+# zigun.exe and the teacher's README.txt in a folder "zigun", zipped:
+# WIN_BUILD/zigun-4.01-windows.zip.
+windows-zip: windows
+	rm -rf $(WIN_BUILD)/zip && mkdir -p $(WIN_BUILD)/zip/zigun
+	cp $(WIN_BUILD)/zigun.exe app/windows/README.txt $(WIN_BUILD)/zip/zigun/
+	rm -f $(WIN_BUILD)/zigun-4.01-windows.zip
+	cd $(WIN_BUILD)/zip && zip -q -X -r ../zigun-4.01-windows.zip zigun
+	@echo "windows-zip: wrote $(WIN_BUILD)/zigun-4.01-windows.zip"
+
 deps:
 	@scripts/install-deps
+
+windows-deps:
+	@scripts/install-deps --windows
 
 test-deps:
 	@scripts/install-deps --test
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WIN_BUILD)

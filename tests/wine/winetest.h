@@ -258,7 +258,7 @@ inline QString waitForGame(WineProgram &program, const QString &titleRegex)
 {
     if (!program.process().waitForStarted())
         return QString();
-    const QStringList ids = display::findWindows(titleRegex, 30000);
+    const QStringList ids = display::findWindows(titleRegex, 15000);
     if (ids.size() != 1 || program.process().state() != QProcess::Running) {
         qWarning() << "windows" << ids << "program" << program.process().state();
         return QString();

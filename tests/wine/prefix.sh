@@ -2,6 +2,11 @@
 # Makes the Wine prefix the Windows build's tests run in, once: wineboot -i
 # in a scratch prefix, without Mono and Gecko (which cannot be fetched), and
 # a stamp when it is complete. An incomplete prefix is made anew.
+#
+# Windows has Times New Roman, Arial and Courier New; Wine has none of them
+# and draws those names in its default face. The prefix puts the metric-
+# compatible Liberation faces in their place, as fontconfig does for the
+# Linux build, so that a caption takes the width it takes on Windows.
 # Usage: prefix.sh WINE_LOADER WINESERVER PREFIX
 set -eu
 
@@ -17,8 +22,9 @@ WINEDLLOVERRIDES=mscoree,mshtml=
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 
 stamp=$WINEPREFIX/.complete
-# The stamp names the Wine that made the prefix: another one updates it.
-version=$("$wine" --version)
+# The stamp names the Wine that made the prefix and how: another one
+# makes it anew.
+version="$("$wine" --version) fonts-1"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     exit 0
 fi
@@ -28,6 +34,11 @@ rm -rf "$WINEPREFIX"
 mkdir -p "$(dirname "$WINEPREFIX")"
 # wineboot shows no window, but its services look for a display.
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '"$1" wineboot -i && "$2" -w' sh "$wine" "$wineserver"
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+for pair in "Times New Roman=Liberation Serif" "Arial=Liberation Sans" "Courier New=Liberation Mono"; do
+    "$wine" reg add "$replacements" /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}" /f >/dev/null
+done
+"$wineserver" -w
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "prefix.sh: wineboot made no prefix in $WINEPREFIX" >&2
     exit 1

@@ -1,7 +1,9 @@
 #!/bin/sh
-# The Windows resources cannot be built here; this checks what can be: the
-# icon file is the one the program's picture makes now, and the version
-# resource carries the project's version and the program's texts in UTF-8.
+# What can be checked of the Windows resources without building them: the
+# icon file is the one the program's picture makes now, the version
+# resource carries the project's version and the program's texts in UTF-8,
+# and every resource the Win32 platform looks up by name
+# (platform/win32/resources.h) is in the file with the type it is loaded as.
 #   tst_winres.sh MAKEICONS SOURCE-DIR VERSION
 set -eu
 makeicons=$1
@@ -39,4 +41,26 @@ value() {
     || fail "FileDescription: $(value FileDescription)"
 [ -n "$(value CompanyName)" ] && [ -n "$(value LegalCopyright)" ] || fail "no maker"
 grep -q '^1 ICON "zigun.ico"$' "$rc" || fail "zigun.rc does not carry zigun.ico"
-echo "PASS: app/zigun.ico is current and app/zigun.rc carries version $version"
+
+# Each entry of resources.h, { u"ASSET", ID } or { u"ASSET", 0, L"NAME" },
+# and the type its asset is loaded as: icons/ an ICON, pointers/ a CURSOR,
+# anything else RCDATA.
+table=$source/platform/win32/resources.h
+entries=$(sed -n 's/^ *{ u"\([^"]*\)", \([0-9A-Za-z]*\)\(, L"\([A-Z]*\)"\)\? },$/\1 \2 \4/p' "$table")
+[ "$(echo "$entries" | wc -l)" -eq 6 ] || fail "resources.h: expected 6 resources, read: $entries"
+echo "$entries" | while read -r asset id name; do
+    case $asset in
+        icons/*) type=ICON ;;
+        pointers/*) type=CURSOR ;;
+        *) type=RCDATA ;;
+    esac
+    [ "$id" = ProgramIcon ] && id=1
+    key=${name:-$id}
+    grep -q "^$key $type \"" "$rc" || fail "zigun.rc has no $type $key for $asset (resources.h)"
+    # The RCDATA resources are the assets themselves.
+    if [ $type = RCDATA ]; then
+        grep -q "^$key RCDATA \"$asset\"\$" "$rc" || fail "RCDATA $key is not $asset"
+    fi
+done
+grep -q '^1 24 "zigun.manifest"$' "$rc" || fail "zigun.rc does not carry the manifest"
+echo "PASS: app/zigun.ico is current and app/zigun.rc carries version $version and the platform's resources"

@@ -161,6 +161,8 @@ tk::Picture Win32Window::picture(tk::Size size)
 
 void Win32Window::update(const tk::Rect &area)
 {
+    if (!m_hwnd)
+        return; // a null window would mean every window of the desktop
     const RECT r { area.left, area.top, area.left + area.width, area.top + area.height };
     InvalidateRect(m_hwnd, &r, FALSE);
 }

@@ -329,9 +329,9 @@ void tst_WineGame::completeRunToTheWinMessage()
     QVERIFY2(shown && hidden, "the goal blinks");
 
     // Walk to the goal while it shows, then wiggle on it until the message comes.
-    QStringList boxes;
+    std::vector<winetest::MessageBox> messages;
     QDeadlineTimer deadline(15000);
-    while (boxes.isEmpty() && !deadline.hasExpired()) {
+    while (messages.empty() && !deadline.hasExpired()) {
         const auto way = findWay(client(), m_client.topLeft(), at - m_client.topLeft(), Green);
         if (!way.empty()) {
             display::movePath(way);
@@ -339,18 +339,20 @@ void tst_WineGame::completeRunToTheWinMessage()
         }
         display::moveTo(at + QPoint(1, 0));
         display::moveTo(at);
-        boxes = winetest::untitledWindows(300);
+        messages = winetest::messageBoxes();
     }
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(winetest::netWmName(boxes.front()), QString(u""_qs));
-    const auto messages = winetest::messageBoxes();
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages.front().title, QString(u""_qs));
     QCOMPARE(messages.front().text, WinMessage);
     QCOMPARE(messages.front().buttons, QStringList(u"OK"_qs));
+    // On the screen too: one more window, its title truly empty.
+    const QStringList boxes = winetest::otherWindows(id);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(winetest::netWmName(boxes.front()), QString(u""_qs));
 
     display::key(QStringLiteral("Return"));
-    QTRY_VERIFY_WITH_TIMEOUT(winetest::untitledWindows(0).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(winetest::otherWindows(id).isEmpty(), 5000);
+    QVERIFY2(winetest::messageBoxes().empty(), "one OK closes the message");
     const QString idle = waitForIdle(3000);
     QVERIFY2(idle.isEmpty(), qPrintable(u"after OK: "_qs + idle));
 

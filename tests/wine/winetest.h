@@ -164,14 +164,14 @@ inline QString xprop(const QString &id, const QString &property)
 
 /*!
     The X window's title exactly as the window manager gets it (its
-    _NET_WM_NAME), or a null string when it has none.
+    _NET_WM_NAME), or "(none)" when it has none.
 */
 inline QString netWmName(const QString &id)
 {
-    // _NET_WM_NAME = " KVE Зигун   v.4.1"
-    static const QRegularExpression value(QStringLiteral("^_NET_WM_NAME = \"(.*)\"$"));
+    // _NET_WM_NAME = " KVE Зигун   v.4.1", or with no quotes when empty
+    static const QRegularExpression value(QStringLiteral("^_NET_WM_NAME =(?: \"(.*)\")?$"));
     const auto match = value.match(xprop(id, QStringLiteral("_NET_WM_NAME")));
-    return match.hasMatch() ? match.captured(1) : QString();
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("(none)");
 }
 
 /*!
@@ -197,28 +197,16 @@ inline QRect screenRect(const QString &id)
              values[u"Width"_qs], values[u"Height"_qs] };
 }
 
-/*!
-    The program's visible X windows without a title: its message boxes,
-    waiting up to \a timeoutMs for one.
-*/
-inline QStringList untitledWindows(int timeoutMs)
+//! The program's visible X windows other than \a except: its message
+//! boxes and the help window.
+inline QStringList otherWindows(const QString &except)
 {
-    QStringList found;
-    QDeadlineTimer deadline(timeoutMs);
-    do {
-        const QStringList ids = display::run({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--classname"),
-                                               u"^"_qs + QRegularExpression::escape(exeClass()) + u"$"_qs })
-                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        found.clear();
-        for (const QString &id : ids)
-            if (display::title(id).isEmpty())
-                found << id;
-        if (!found.isEmpty())
-            return found;
-        QThread::msleep(50);
-    } while (!deadline.hasExpired());
-    return found;
+    QStringList ids = display::run({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--classname"),
+                                     u"^"_qs + QRegularExpression::escape(exeClass()) + u"$"_qs })
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ids.removeAll(except);
+    return ids;
 }
 
 //! The program under wine64, ended with everything in its prefix if it is

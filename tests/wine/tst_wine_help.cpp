@@ -17,7 +17,7 @@ const QString HelpTitleRegex = u"^"_qs + QRegularExpression::escape(HelpTitle) +
 constexpr QRect HelpLabel(558, 9, 81, 23);          // in the game window
 constexpr QSize HelpClient(455, 175);
 constexpr QRect Label6(135 + 6, 104 + 25, 126, 14); // "Другие мои программы", through Frame1
-constexpr int EnlargedHeight = 352;
+constexpr int EnlargedOuterHeight = 352;             // 5280 twips, title bar and borders included
 
 enum class Help { NeverOpened, Open, Enlarged };
 
@@ -42,7 +42,7 @@ private slots:
 private:
     //! Clicks the Help label; returns the one help window's X window, or empty.
     QString openHelp(const QString &game);
-    //! Clicks "Другие мои программы"; true once the window has grown.
+    //! Clicks "Другие мои программы"; true once the window's frame has grown.
     bool enlarge(const QString &help);
 };
 
@@ -61,9 +61,9 @@ bool tst_WineHelp::enlarge(const QString &help)
 {
     display::click(winetest::screenRect(help).topLeft() + Label6.center());
     QDeadlineTimer deadline(5000);
-    while (winetest::screenRect(help).height() != EnlargedHeight && !deadline.hasExpired())
+    while (winetest::windowRects(HelpTitle).frame.height() != EnlargedOuterHeight && !deadline.hasExpired())
         QThread::msleep(50);
-    return winetest::screenRect(help).height() == EnlargedHeight;
+    return winetest::windowRects(HelpTitle).frame.height() == EnlargedOuterHeight;
 }
 
 void tst_WineHelp::opensOneCentredWindowThatGrows()
@@ -93,11 +93,14 @@ void tst_WineHelp::opensOneCentredWindowThatGrows()
     QCOMPARE(display::findWindows(HelpTitleRegex, 2000), QStringList(help));
     QCOMPARE(winetest::screenRect(help), client);
 
-    // "Другие мои программы" enlarges it downwards.
-    QVERIFY2(enlarge(help), qPrintable(u"enlarged: "_qs + rectText(winetest::screenRect(help))));
-    const QRect enlarged = winetest::screenRect(help);
-    QCOMPARE(enlarged.topLeft(), client.topLeft());
-    QCOMPARE(enlarged.width(), client.width());
+    // "Другие мои программы" enlarges it downwards, frame and all, and the
+    // X window with it.
+    QVERIFY2(enlarge(help), qPrintable(u"enlarged: the frame is "_qs + rectText(winetest::windowRects(HelpTitle).frame)));
+    const winetest::WindowRects enlarged = winetest::windowRects(HelpTitle);
+    QCOMPARE(enlarged.frame.topLeft(), rects.frame.topLeft());
+    QCOMPARE(enlarged.frame.width(), rects.frame.width());
+    QCOMPARE(enlarged.client.height() - client.height(), enlarged.frame.height() - rects.frame.height());
+    QTRY_COMPARE_WITH_TIMEOUT(winetest::screenRect(help), enlarged.client, 3000);
 
     QVERIFY(display::closeWindow(game));
     QVERIFY2(program.waitForExit(), "closing the game window ends the program");

@@ -18,6 +18,8 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"ZigunWindow";
 constexpr UINT_PTR ToolId = 1;
+// Puts an immovable window back where it belongs, once a refused move is over.
+constexpr UINT PinBack = WM_APP + 1;
 
 tk::Point pixelOf(LPARAM at)
 {
@@ -264,6 +266,9 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGING:
         onWindowPosChanging(*reinterpret_cast<WINDOWPOS *>(lParam));
         break;
+    case PinBack:
+        onPinBack();
+        return 0;
     case WM_SYSCOMMAND:
         if (onSysCommand(wParam))
             return 0;
@@ -337,14 +342,30 @@ bool Win32Window::onSetCursor(LPARAM hit)
     return true;
 }
 
-void Win32Window::onWindowPosChanging(WINDOWPOS &pos) const
+void Win32Window::onWindowPosChanging(WINDOWPOS &pos)
 {
     // An immovable window keeps its place whoever moves it; minimising and
     // restoring are not moves.
     if (!m_pinnedAt || (pos.flags & SWP_NOMOVE) || IsIconic(m_hwnd) || pos.x <= -32000)
         return;
+    if (pos.x == m_pinnedAt->x && pos.y == m_pinnedAt->y)
+        return;
     pos.x = m_pinnedAt->x;
     pos.y = m_pinnedAt->y;
+    // Where a window manager of its own moved the window on the screen
+    // already (Wine on X11), refusing leaves Windows' idea of the place
+    // right but the screen's wrong: the place is shown again afterwards.
+    if (!m_pinBackPosted)
+        m_pinBackPosted = PostMessageW(m_hwnd, PinBack, 0, 0);
+}
+
+void Win32Window::onPinBack()
+{
+    m_pinBackPosted = false;
+    if (!m_pinnedAt || IsIconic(m_hwnd))
+        return;
+    SetWindowPos(m_hwnd, nullptr, m_pinnedAt->x, m_pinnedAt->y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 bool Win32Window::onSysCommand(WPARAM command) const

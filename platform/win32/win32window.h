@@ -49,7 +49,8 @@ private:
     void onButtonUp(LPARAM at);
     void onClose();
     bool onSetCursor(LPARAM hit);
-    void onWindowPosChanging(WINDOWPOS &pos) const;
+    void onWindowPosChanging(WINDOWPOS &pos);
+    void onPinBack();
     bool onSysCommand(WPARAM command) const;
     LRESULT onControlColour(HDC dc);
     void updateToolTip(tk::Point pixel);
@@ -68,6 +69,7 @@ private:
     tk::Size m_pictureSize;
     HCURSOR m_cursor;
     std::optional<POINT> m_pinnedAt; // where an immovable window stays
+    bool m_pinBackPosted = false;
     HWND m_toolTip = nullptr;
     std::wstring m_tipText;
     tk::Rect m_tipArea;

@@ -175,6 +175,9 @@ private:
     QString waitForIdle(int timeoutMs);
     //! Clicks the start label; returns where the pointer is, or (-1, -1).
     QPoint startRun();
+    //! Waits up to \a timeoutMs for the picture of stage \a k; what
+    //! differs, or empty.
+    QString waitForStage(int k, int timeoutMs);
     //! Walks from \a at to the next \a count targets in turn, checking each
     //! stage's picture on the way; returns where the pointer is, or
     //! (-1, -1) with the reason in m_failure.
@@ -245,15 +248,21 @@ QPoint tst_WineGame::startRun()
     return m_client.topLeft() + Label1.center();
 }
 
+QString tst_WineGame::waitForStage(int k, int timeoutMs)
+{
+    QString difference;
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        difference = stageDifference(client(), k);
+    } while (!difference.isEmpty() && !deadline.hasExpired());
+    return difference;
+}
+
 QPoint tst_WineGame::walkTargets(QPoint at, int count)
 {
     for (int k = 0; k < count; ++k) {
         // Stage k shows once target k - 1 is reached and drawn.
-        QString difference;
-        QDeadlineTimer deadline(5000);
-        do {
-            difference = stageDifference(client(), k);
-        } while (!difference.isEmpty() && !deadline.hasExpired());
+        const QString difference = waitForStage(k, 5000);
         if (!difference.isEmpty()) {
             m_failure = difference;
             return { -1, -1 };
@@ -317,7 +326,7 @@ void tst_WineGame::completeRunToTheWinMessage()
     QVERIFY2(at.x() >= 0, qPrintable(m_failure));
 
     // The goal's stage: the course as for the others, the goal blinking.
-    const QString difference = stageDifference(client(), game::GoalIndex);
+    const QString difference = waitForStage(game::GoalIndex, 5000);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     const QPoint goal = testing::targetCentre(game::GoalIndex);
     bool shown = false, hidden = false;

@@ -8,9 +8,10 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 WIN_BUILD ?= build-win
+WIN_TEST_BUILD ?= build-win-test
 WIN_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test test-sanitize bench build deps test-deps windows windows-zip windows-deps clean
+.PHONY: run test test-sanitize bench build deps test-deps windows windows-zip windows-test windows-deps clean
 
 run: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
@@ -58,6 +59,15 @@ windows-zip: windows
 	cd $(WIN_BUILD)/zip && zip -q -X -r ../zigun-4.01-windows.zip zigun
 	@echo "windows-zip: wrote $(WIN_BUILD)/zigun-4.01-windows.zip"
 
+# The core's tests cross-built for Windows and run under Wine (a prefix of
+# their own in WIN_TEST_BUILD, made by the first test: about ten seconds).
+windows-test: windows-deps
+	@scripts/install-deps --test
+	@cmake -S . -B $(WIN_TEST_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=ON $(WIN_FLAGS) >/dev/null
+	cmake --build $(WIN_TEST_BUILD) -j$(JOBS)
+	cd $(WIN_TEST_BUILD) && ctest --output-on-failure
+
 deps:
 	@scripts/install-deps
 
@@ -68,4 +78,4 @@ test-deps:
 	@scripts/install-deps --test
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WIN_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WIN_BUILD) $(WIN_TEST_BUILD)

@@ -15,8 +15,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Programs built here run under Wine where it is installed.
+# Every program stands alone: the C and C++ runtimes are linked in, so
+# that no DLL of mingw's has to lie beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# Programs built here (the core's tests) run under Wine where it is
+# installed, in a prefix of the build directory's own, made on first use,
+# without looking for Mono and Gecko.
 find_program(ZIGUN_WINE NAMES wine wine64)
 if(ZIGUN_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${ZIGUN_WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
+        WINEDLLOVERRIDES=mscoree,mshtml= ${ZIGUN_WINE})
 endif()

@@ -282,7 +282,7 @@ void tst_WineGame::startsLooksRightAndCloses()
 {
     winetest::WineProgram program;
     const QString id = startGame(program);
-    QVERIFY2(!id.isEmpty(), "one game window with the exact title");
+    QVERIFY2(!id.isEmpty(), winetest::missing("one game window with the exact title"));
     QCOMPARE(winetest::netWmName(id), Title);
     QCOMPARE(m_client.size(), ClientSize);
     QCOMPARE(m_client.topLeft(), Home);
@@ -303,7 +303,7 @@ void tst_WineGame::blueEndsTheRun()
     QPoint at = startRun();
     QVERIFY2(at.x() >= 0, "the run starts");
     at = walkTargets(at, 3);
-    QVERIFY2(at.x() >= 0, qPrintable(m_failure));
+    QVERIFY2(at.x() >= 0, winetest::missing(qPrintable(m_failure)).constData());
     // Off the path onto the field: the idle picture returns.
     display::moveTo(m_client.topLeft() + QPoint(20, 20));
     const QString difference = waitForIdle(3000);
@@ -323,7 +323,7 @@ void tst_WineGame::completeRunToTheWinMessage()
     QPoint at = startRun();
     QVERIFY2(at.x() >= 0, "the run starts");
     at = walkTargets(at, game::GoalIndex);
-    QVERIFY2(at.x() >= 0, qPrintable(m_failure));
+    QVERIFY2(at.x() >= 0, winetest::missing(qPrintable(m_failure)).constData());
 
     // The goal's stage: the course as for the others, the goal blinking.
     const QString difference = waitForStage(game::GoalIndex, 5000);
@@ -350,6 +350,7 @@ void tst_WineGame::completeRunToTheWinMessage()
         display::moveTo(at);
         messages = winetest::messageBoxes();
     }
+    QVERIFY2(!messages.empty(), winetest::missing("the win message shows"));
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages.front().title, QString(u""_qs));
     QCOMPARE(messages.front().text, WinMessage);

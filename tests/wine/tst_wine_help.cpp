@@ -70,11 +70,11 @@ void tst_WineHelp::opensOneCentredWindowThatGrows()
 {
     winetest::WineProgram program;
     const QString game = winetest::waitForGame(program, display::look::GameTitle);
-    QVERIFY2(!game.isEmpty(), "the game window shows");
+    QVERIFY2(!game.isEmpty(), winetest::missing("the game window shows"));
     QVERIFY2(display::findWindows(HelpTitleRegex, 300).isEmpty(), "no help window at start");
 
     const QString help = openHelp(game);
-    QVERIFY2(!help.isEmpty(), "the Help label opens one help window");
+    QVERIFY2(!help.isEmpty(), winetest::missing("the Help label opens one help window"));
     QCOMPARE(winetest::netWmName(help), HelpTitle);
     const QRect client = winetest::screenRect(help);
     QCOMPARE(client.size(), HelpClient);
@@ -120,10 +120,10 @@ void tst_WineHelp::programEndsWithGameWindow()
     QFETCH(Help, help);
     winetest::WineProgram program;
     const QString game = winetest::waitForGame(program, display::look::GameTitle);
-    QVERIFY2(!game.isEmpty(), "the game window shows");
+    QVERIFY2(!game.isEmpty(), winetest::missing("the game window shows"));
     if (help != Help::NeverOpened) {
         const QString id = openHelp(game);
-        QVERIFY2(!id.isEmpty(), "the help window opens");
+        QVERIFY2(!id.isEmpty(), winetest::missing("the help window opens"));
         if (help == Help::Enlarged)
             QVERIFY2(enlarge(id), "the help window grows");
     }

@@ -41,7 +41,7 @@ void tst_WineMove::staysInPlace()
     QFETCH(Move, move);
     winetest::WineProgram program;
     const QString id = winetest::waitForGame(program, display::look::GameTitle);
-    QVERIFY2(!id.isEmpty(), "the game window shows");
+    QVERIFY2(!id.isEmpty(), winetest::missing("the game window shows"));
     const QRect home = winetest::screenRect(id);
     QVERIFY2(home.top() > 0, "the window manager gives it a title bar");
     const winetest::WindowRects before = winetest::windowRects(Title);

@@ -209,6 +209,20 @@ inline QStringList otherWindows(const QString &except)
     return ids;
 }
 
+//! Whether a program has crashed: Wine's debugger shows its dialog.
+inline bool crashed()
+{
+    return !display::findWindows(QStringLiteral("^Program Error$"), 0).isEmpty();
+}
+
+//! What to say when an expected window did not come: \a expected, or
+//! that the program crashed.
+inline QByteArray missing(const char *expected)
+{
+    return crashed() ? QByteArray("the program crashed (Wine's Program Error dialog) instead: ") + expected
+                     : QByteArray(expected);
+}
+
 //! The program under wine64, ended with everything in its prefix if it is
 //! still running when the test is done with it.
 class WineProgram

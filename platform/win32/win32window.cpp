@@ -10,7 +10,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace win32 {
 
@@ -155,7 +154,6 @@ tk::Picture Win32Window::picture(tk::Size size)
     if (m_bitmap)
         DeleteObject(m_bitmap);
     m_bitmap = bitmap;
-    m_pictureSize = size;
     auto *pixels = static_cast<tk::Rgb32 *>(bits);
     std::fill_n(pixels, std::size_t(size.width) * std::size_t(size.height), 0xff000000u);
     return tk::Picture(size, pixels, size.width);
@@ -417,6 +415,9 @@ void Win32Window::relay(UINT message, tk::Point pixel)
     msg.hwnd = m_hwnd;
     msg.message = message;
     msg.lParam = MAKELPARAM(pixel.x, pixel.y);
+    msg.time = DWORD(GetMessageTime());
+    const DWORD at = GetMessagePos();
+    msg.pt = { GET_X_LPARAM(at), GET_Y_LPARAM(at) };
     SendMessageW(m_toolTip, TTM_RELAYEVENT, 0, LPARAM(&msg));
 }
 

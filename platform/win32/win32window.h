@@ -66,7 +66,6 @@ private:
     HDC m_memory = nullptr;     // holds the DIB section for WM_PAINT's blit
     HBITMAP m_bitmap = nullptr; // the picture's pixels
     HGDIOBJ m_firstBitmap = nullptr;
-    tk::Size m_pictureSize;
     HCURSOR m_cursor;
     std::optional<POINT> m_pinnedAt; // where an immovable window stays
     bool m_pinBackPosted = false;

@@ -1,6 +1,7 @@
 # Wraps CMake: `make run` builds and starts the game, `make test` runs every
-# test, `make windows` cross-builds the Windows program WIN_BUILD/zigun.exe
-# and `make windows-zip` the folder for the school computers. Each first
+# test, `make windows` cross-builds the Windows program WIN_BUILD/zigun.exe,
+# `make windows-zip` the folder for the school computers and `make
+# windows-test` runs the Windows build's own tests under Wine. Each first
 # installs whatever Debian packages are missing.
 
 BUILD ?= build

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace qt {
@@ -35,15 +36,15 @@ public:
 private:
     struct Entry
     {
-        tk::Font font;
-        QString family; // font.family points into the design; this is ours
+        tk::Font font;   // its family points into family below
+        tk::String family;
         QFont qfont;
         QFontMetrics metrics;
         QFontMetricsF metricsF;
     };
     Entry &entry(const tk::Font &font);
 
-    std::vector<Entry> m_entries;
+    std::vector<std::unique_ptr<Entry>> m_entries;
 };
 
 } // namespace qt

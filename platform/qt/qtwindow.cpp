@@ -228,6 +228,10 @@ void QtWindow::show()
         m_widget->show();
         return;
     }
+    // A minimised window comes back first: a window without a taskbar
+    // entry has no other way back.
+    if (m_widget->isMinimized())
+        m_widget->setWindowState(m_widget->windowState() & ~Qt::WindowMinimized);
     m_widget->raise();
     m_widget->activateWindow();
 }

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Wraps CMake: `make run` builds and starts the game, `make test` runs every
 # test. Both first install whatever Debian packages are missing.
 

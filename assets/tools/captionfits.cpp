@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks at build time that a link label's caption, which the distributor
 // sets as a build option, fits on one line of its label.
 //   captionfits OPTION CAPTION WIDTH-TWIPS FAMILIES POINTS [TWIPS-PER-PIXEL]

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cmath>
 #include <cstdio>
@@ -26,8 +27,10 @@ int main(int argc, char *argv[])
                    stderr);
         return 2;
     }
-    // Measuring text needs the fonts, not a screen.
+    // Measuring text needs the fonts, not a screen, and Qt's remarks about
+    // the session would only hide the one line that matters.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { });
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString option = args.at(1);

@@ -13,8 +13,8 @@ SANITIZE_BUILD ?= build-sanitize
 RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# The distributor's options (README, "Publishing it"), e.g.
-# make deb RELEASE_FLAGS='-DZIGUN_AUTHOR_NAME=…'
+# More CMake options for the release build, e.g. the distributor's own
+# (README, "Publishing it"): RELEASE_FLAGS=-DZIGUN_AUTHOR_EMAIL=…
 RELEASE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=

@@ -86,6 +86,8 @@ public:
     virtual void update(const Rect &area) = 0;
     //! Shows the window; a shown one is brought back if minimised, raised and activated.
     virtual void show() = 0;
+    //! Takes the window off the screen: it is being unloaded.
+    virtual void hide() = 0;
     virtual bool isVisible() const = 0;
     //! The height of the title bar and borders, in pixels.
     virtual int frameHeight() const = 0;

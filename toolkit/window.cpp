@@ -127,6 +127,7 @@ void Window::retire()
     m_retired = true;
     m_timers.clear();
     m_pressed = nullptr;
+    m_native->hide();
 }
 
 void Window::render()

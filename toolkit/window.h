@@ -114,7 +114,7 @@ public:
     void show();
     //! Makes the client area \a pixels high; the picture grows or shrinks with it.
     void setClientHeight(int pixels);
-    //! Stops timers and input for good: the window is being unloaded.
+    //! Hides the window and stops its timers and input for good: it is being unloaded.
     void retire();
     bool retired() const { return m_retired; }
 

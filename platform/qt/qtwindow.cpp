@@ -236,6 +236,11 @@ void QtWindow::show()
     m_widget->activateWindow();
 }
 
+void QtWindow::hide()
+{
+    m_widget->hide();
+}
+
 bool QtWindow::isVisible() const
 {
     return m_widget->isVisible();

@@ -186,7 +186,9 @@ TEST_F(WindowTest, ProgramEndsWithLastWindow)
     EXPECT_EQ(program.loadedWindows(), 2);
     EXPECT_EQ(second.loads, 1);
     EXPECT_EQ(platform.windows.size(), 2u);
+    TestWindow &secondNative = *platform.windows.back();
     second.unload();
+    EXPECT_FALSE(secondNative.visible) << "an unloaded window leaves the screen at once";
     second.unload(); // not loaded: nothing
     EXPECT_EQ(program.loadedWindows(), 1);
     EXPECT_FALSE(second.isLoaded());

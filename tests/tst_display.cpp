@@ -149,8 +149,9 @@ void tst_Display::windowStaysInPlace()
     display::Program program(QStringLiteral(ZIGUN_BINARY));
     const QString id = startGame(program);
     QVERIFY(!id.isEmpty());
-    const QPoint home = client(id).topLeft();
-    QCOMPARE(home, QPoint(3, 22));
+    // A window manager may first place it elsewhere, to show its frame.
+    const QPoint home(3, 22);
+    QTRY_COMPARE_WITH_TIMEOUT(client(id).topLeft(), home, 3000);
     display::run({ QStringLiteral("windowmove"), id, QStringLiteral("200"), QStringLiteral("150") });
     QTRY_COMPARE_WITH_TIMEOUT(client(id).topLeft(), home, 3000);
     QVERIFY(display::closeWindow(id));

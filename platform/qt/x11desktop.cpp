@@ -103,8 +103,8 @@ void sendToRoot(xcb_connection_t *c, xcb_window_t about, xcb_atom_t type, std::a
 class MotifHints : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    MotifHints(QWindow *window, std::array<std::uint32_t, 5> hints)
-        : QObject(window), m_window(window), m_hints(hints)
+    MotifHints(QWindow *window, std::array<std::uint32_t, 5> hints, xcb_atom_t motif)
+        : QObject(window), m_window(window), m_hints(hints), m_motif(motif)
     {
         window->installEventFilter(this);
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -127,8 +127,7 @@ public:
         const xcb_window_t w = nativeOf(m_window);
         if (!c || w == XCB_WINDOW_NONE)
             return;
-        const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, std::uint32_t(m_hints.size()),
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, m_motif, m_motif, 32, std::uint32_t(m_hints.size()),
                             m_hints.data());
         xcb_flush(c);
     }
@@ -151,7 +150,7 @@ public:
             return false;
         const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
         xcb_connection_t *c = connection();
-        if (!c || notify->window != nativeOf(m_window) || notify->atom != atom(c, "_MOTIF_WM_HINTS"))
+        if (!c || notify->atom != m_motif || notify->window != nativeOf(m_window))
             return false;
         const auto now = property32(c, notify->window, notify->atom);
         if (!std::equal(now.begin(), now.end(), m_hints.begin(), m_hints.end()))
@@ -162,6 +161,7 @@ public:
 private:
     QPointer<QWindow> m_window;
     std::array<std::uint32_t, 5> m_hints;
+    const xcb_atom_t m_motif;
 };
 
 } // namespace
@@ -173,13 +173,17 @@ bool onX11()
 
 void setMotifHints(QWindow *window, std::uint32_t functions, std::uint32_t decorations)
 {
-    if (!window || !onX11())
+    xcb_connection_t *c = connection();
+    if (!window || !c)
         return;
     const std::array<std::uint32_t, 5> hints { HintsFunctions | HintsDecorations, functions, decorations, 0, 0 };
-    if (auto *keeper = window->findChild<MotifHints *>(QString(), Qt::FindDirectChildrenOnly))
-        keeper->setHints(hints);
-    else
-        (new MotifHints(window, hints))->write();
+    for (QObject *child : window->children()) {
+        if (auto *keeper = dynamic_cast<MotifHints *>(child)) {
+            keeper->setHints(hints);
+            return;
+        }
+    }
+    (new MotifHints(window, hints, atom(c, "_MOTIF_WM_HINTS")))->write();
 }
 
 std::optional<QMargins> frameExtents(const QWindow *window)
@@ -260,6 +264,8 @@ void restoreAndActivate(QWidget *widget)
     }
     if (widget->isMinimized())
         widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+    if (!widget->isVisible())
+        widget->show();
     widget->raise();
     widget->activateWindow();
 }

@@ -149,9 +149,21 @@ void tst_Display::windowStaysInPlace()
     display::Program program(QStringLiteral(ZIGUN_BINARY));
     const QString id = startGame(program);
     QVERIFY(!id.isEmpty());
-    // A window manager may first place it elsewhere, to show its frame.
-    const QPoint home(3, 22);
-    QTRY_COMPARE_WITH_TIMEOUT(client(id).topLeft(), home, 3000);
+    // Its place by design; a window manager may move it by up to its
+    // frame's width so that the frame shows (xfwm4 keeps title bars on the
+    // screen).
+    const QPoint design(3, 22);
+    QDeadlineTimer settled(3000);
+    while (client(id).topLeft() != design && !settled.hasExpired())
+        QThread::msleep(20);
+    const QPoint home = client(id).topLeft();
+    const QMargins frame = display::frameExtents(id);
+    if (home != design)
+        qWarning("the game window stands at (%d, %d), framed by %d, %d, %d, %d", home.x(), home.y(),
+                 frame.left(), frame.top(), frame.right(), frame.bottom());
+    QVERIFY2(home.x() >= design.x() && home.x() <= design.x() + frame.left()
+                     && home.y() >= design.y() && home.y() <= design.y() + frame.top(),
+             qPrintable(QStringLiteral("at (%1, %2), not at its place").arg(home.x()).arg(home.y())));
     display::run({ QStringLiteral("windowmove"), id, QStringLiteral("200"), QStringLiteral("150") });
     QTRY_COMPARE_WITH_TIMEOUT(client(id).topLeft(), home, 3000);
     QVERIFY(display::closeWindow(id));

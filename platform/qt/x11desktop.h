@@ -59,8 +59,9 @@ bool onX11();
 */
 void setMotifHints(QWindow *window, std::uint32_t functions, std::uint32_t decorations);
 
-//! The frame the window manager put around \a window (_NET_FRAME_EXTENTS);
-//! none before it has said, or without a window manager.
+//! The frame the window manager put around \a window (_NET_FRAME_EXTENTS),
+//! in the X server's pixels: divide by the window's devicePixelRatio() for
+//! Qt's. None before the window manager has said, or without one.
 std::optional<QMargins> frameExtents(const QWindow *window);
 
 /*!
@@ -75,7 +76,8 @@ std::optional<QMargins> requestFrameExtents(QWindow *window,
                                             std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
 
 //! The client area of \a client size whose frame of \a frame stands in the
-//! middle of \a area (integer division: the frame leans left and up).
+//! middle of \a area (integer division: the frame leans left and up), all
+//! in the same pixels.
 QRect centredClient(const QRect &area, QSize client, const QMargins &frame);
 
 /*!

@@ -88,12 +88,14 @@ QPoint tst_Display::startRun(const QRect &c)
 QPoint tst_Display::walkTargets(const QRect &c, QPoint at, int count)
 {
     for (int k = 0; k < count; ++k) {
-        // The target shows once the previous one is reached and drawn.
+        // The target shows once the previous one is reached and drawn; until
+        // then the nearest red is the one just reached, under the pointer.
         std::vector<QPoint> way;
+        auto ahead = [&] { return !way.empty() && way.back() != at; };
         QDeadlineTimer deadline(3000);
-        while (way.empty() && !deadline.hasExpired())
+        while (!ahead() && !deadline.hasExpired())
             way = findWay(display::screen(), c, at - c.topLeft(), Red);
-        if (way.empty()) {
+        if (!ahead()) {
             qWarning("no way to target %d", k);
             return { -1, -1 };
         }

@@ -1,5 +1,6 @@
 // The entry point on Linux: starts the game window on the Qt platform.
 #include "commandline.h"
+#include "platformchoice.h"
 #include "game/form1.h"
 #include "help/helplink.h"
 #include "platform/qt/qtplatform.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    app::preferX11OnWayland();
     if (const std::optional<int> status = app::handleCommandLine(argc, argv, { u"Зигун", u"4.01" }))
         return *status;
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 
 #include "qtplatform.h"
 #include "qttextbox.h"
+#include "x11desktop.h"
 
 #include "toolkit/window.h"
 
@@ -189,12 +190,30 @@ QtWindow::QtWindow(QtPlatform &platform, const tk::WindowDesign &design, tk::Uni
     w.setFixedSize(client.width, client.height);
     if (design.placement == tk::WindowDesign::Placement::Design) {
         w.setGeometry(qrect(client));
-        if (!design.movable)
+        if (!design.movable) {
+            // Window managers that honour the Motif hints offer no move at
+            // all; for those that do not, the window goes back to its place.
+            using namespace x11desktop;
+            w.winId();
+            setMotifHints(w.windowHandle(),
+                          function::Close | (design.minButton ? function::Minimize : 0)
+                                  | (design.maxButton ? function::Maximize : 0),
+                          decoration::Border | decoration::Title | decoration::Menu
+                                  | (design.minButton ? decoration::Minimize : 0)
+                                  | (design.maxButton ? decoration::Maximize : 0));
             w.pinAt({ client.left, client.top });
+        }
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect r(0, 0, client.width, client.height);
-        r.moveCenter(screen->availableGeometry().center());
-        w.setGeometry(r);
+        // The window the user sees is centred, frame and all: the window
+        // manager says how large its frame will be before the window shows.
+        w.winId();
+        QMargins frame = x11desktop::requestFrameExtents(w.windowHandle()).value_or(QMargins());
+        const qreal ratio = w.devicePixelRatio();
+        if (ratio != 1)
+            frame = QMargins(qRound(frame.left() / ratio), qRound(frame.top() / ratio),
+                             qRound(frame.right() / ratio), qRound(frame.bottom() / ratio));
+        w.setGeometry(x11desktop::centredClient(screen->availableGeometry(),
+                                                QSize(client.width, client.height), frame));
     }
 }
 
@@ -230,10 +249,7 @@ void QtWindow::show()
     }
     // A minimised window comes back first: a window without a taskbar
     // entry has no other way back.
-    if (m_widget->isMinimized())
-        m_widget->setWindowState(m_widget->windowState() & ~Qt::WindowMinimized);
-    m_widget->raise();
-    m_widget->activateWindow();
+    x11desktop::restoreAndActivate(m_widget);
 }
 
 void QtWindow::hide()

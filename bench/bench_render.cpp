@@ -21,7 +21,7 @@ void BM_RenderAllStage20(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        game.window().renderAll();
+        game.window().canvas().renderAll();
         benchmark::ClobberMemory();
     }
 }
@@ -34,9 +34,9 @@ void BM_RenderAllStage20NoCaption(benchmark::State &state)
     GameFixture game;
     game.startRun();
     game.putAtStage(game::GoalIndex);
-    game.form().Label1->setCaption(game::text::Empty.toString());
+    game.form().Label1->setCaption(game::text::Empty);
     for (auto _ : state) {
-        game.window().renderAll();
+        game.window().canvas().renderAll();
         benchmark::ClobberMemory();
     }
 }

@@ -26,9 +26,9 @@ Colour Canvas::colourAt(Point pixel) const
 
 Control *Canvas::controlAt(Point pixel) const
 {
-    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+    for (auto it = m_pointerTargets.rbegin(); it != m_pointerTargets.rend(); ++it) {
         if ((*it)->visible() && (*it)->takesPointer(pixel))
-            return it->get();
+            return *it;
     }
     return nullptr;
 }
@@ -59,9 +59,10 @@ void Canvas::render()
 {
     if (m_changed.empty())
         return;
-    const std::vector<Rect> areas = std::move(m_changed);
+    // Drawing changes nothing more; the two lists swap to keep their memory.
+    m_drawing.swap(m_changed);
     m_changed.clear();
-    for (const Rect &r : areas)
+    for (const Rect &r : m_drawing)
         drawArea(r);
 }
 

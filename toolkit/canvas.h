@@ -34,6 +34,8 @@ public:
     {
         T &ref = *control;
         invalidate(ref.bounds());
+        if (ref.canTakePointer())
+            m_pointerTargets.push_back(&ref);
         m_controls.push_back(std::move(control));
         return ref;
     }
@@ -71,7 +73,9 @@ private:
     Colour m_back;
     Picture m_picture;
     std::vector<Rect> m_changed; // never overlapping
+    std::vector<Rect> m_drawing; // what render() draws now
     std::vector<std::unique_ptr<Control>> m_controls; // bottom first
+    std::vector<Control *> m_pointerTargets;          // bottom first: those that can take the pointer
 };
 
 } // namespace tk

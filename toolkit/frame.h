@@ -26,6 +26,7 @@ public:
 
     Rect bounds() const override { return m_rect; }
     void draw(Picture &picture, const Rect &clip) const override;
+    bool canTakePointer() const override { return true; }
     bool takesPointer(Point pixel) const override { return m_rect.contains(pixel); }
 
     //! The pixels of a rectangle given in twips from the frame's corner.

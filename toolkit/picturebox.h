@@ -29,6 +29,7 @@ public:
 
     Rect bounds() const override { return m_rect; }
     void draw(Picture &picture, const Rect &clip) const override;
+    bool canTakePointer() const override { return true; }
     bool takesPointer(Point pixel) const override { return m_rect.contains(pixel); }
     Pointer pointer() const override { return m_pointer; }
     StringView toolTip() const override { return m_toolTip; }

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -36,6 +37,7 @@ private slots:
     void gameStaysWhereItIs_data();
     void gameStaysWhereItIs();
     void minimisedHelpComesBackWithHelpClick();
+    void doubleClickOnHelpLeavesHelpOnTop();
 
 private:
     //! The game window's id once it shows its first frame, or empty.
@@ -164,11 +166,45 @@ void tst_Desktop::minimisedHelpComesBackWithHelpClick()
     QTRY_VERIFY2_WITH_TIMEOUT(!display::viewable(help), "the window manager minimises the help window", 3000);
     QTRY_VERIFY2_WITH_TIMEOUT(display::hidden(help), "the window manager says it is hidden", 3000);
 
+    // A click of its own, not the second half of a double click.
+    QThread::msleep(600);
     display::click(helpLabel);
     QTRY_VERIFY2_WITH_TIMEOUT(display::viewable(help), "a Help click shows the help window again", 3000);
     QTRY_VERIFY2_WITH_TIMEOUT(!display::hidden(help), "the window manager no longer says it is hidden", 3000);
     QTRY_COMPARE_WITH_TIMEOUT(display::activeWindow(), help, 3000);
     QCOMPARE(display::findWindows(HelpTitle, 1000), QStringList(help));
+
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "closing the game window ends the program");
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+void tst_Desktop::doubleClickOnHelpLeavesHelpOnTop()
+{
+    // A beginner double-clicks: the first click opens the help window, the
+    // second press makes the window manager raise the game window over it.
+    // It must not stay buried: it has no taskbar entry to find it by.
+    if (m_wm.isEmpty())
+        QSKIP("no window manager: nothing raises a window on a click");
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString game = startGame(program);
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    const QPoint helpLabel = display::geometry(game).topLeft() + HelpLabel.center();
+    display::moveTo(helpLabel);
+    display::run({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                   QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("1") });
+    const QStringList ids = display::findWindows(HelpTitle, 5000);
+    QCOMPARE(ids.size(), 1);
+    const QString help = ids.front();
+    auto helpOnTop = [&] {
+        const auto stacking = display::property32(display::root(), "_NET_CLIENT_LIST_STACKING");
+        const auto h = std::find(stacking.begin(), stacking.end(), display::windowOf(help));
+        const auto g = std::find(stacking.begin(), stacking.end(), display::windowOf(game));
+        return h != stacking.end() && g != stacking.end() && h > g;
+    };
+    QTest::qWait(500);
+    QTRY_VERIFY2_WITH_TIMEOUT(helpOnTop(), "the help window lies above the game window", 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(display::activeWindow(), help, 3000);
 
     QVERIFY(display::closeWindow(game));
     QVERIFY2(program.waitForExit(), "closing the game window ends the program");

@@ -99,6 +99,8 @@ void tst_HelpWindow::opensOneWindowThatBlinksAndGrows()
     QVERIFY2(blue && notBlue, "Label6 blinks blue and black");
 
     // A second click shows the same window: no second one, nothing moved.
+    // (Apart in time from the first, or the two make one double click.)
+    QThread::msleep(600);
     display::click(display::geometry(game).topLeft() + HelpLabel.center());
     QTest::qWait(500);
     QCOMPARE(display::findWindows(HelpTitle, 2000), QStringList(help));
@@ -147,6 +149,9 @@ void tst_HelpWindow::frameCentredOnTheWorkArea()
         if (!help.isEmpty()) {
             QVERIFY(display::closeWindow(help));
             QTRY_VERIFY_WITH_TIMEOUT(display::findWindows(HelpTitle, 0).isEmpty(), 5000);
+            // Two clicks on one spot within the double-click time are a
+            // double click, which is one Click: a user takes longer.
+            QThread::msleep(600);
         }
         help = openHelp(game);
         QVERIFY2(!help.isEmpty(), qPrintable(QStringLiteral("the help window opens, time %1").arg(k)));

@@ -149,8 +149,10 @@ void PictureWidget::mousePressEvent(QMouseEvent *event)
 
 void PictureWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (m_events && event->button() == Qt::LeftButton)
+    if (m_events && event->button() == Qt::LeftButton) {
         m_events->pointerDoubleClicked(pixelOf(event));
+        m_platform.doubleClicked(this);
+    }
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -188,25 +190,28 @@ QtWindow::QtWindow(QtPlatform &platform, const tk::WindowDesign &design, tk::Uni
     if (!design.icon.empty())
         w.setWindowIcon(platform.icon(design.icon));
     w.setFixedSize(client.width, client.height);
+    // The window manager offers only what the design allows: never a
+    // resize, a move only where the window is movable. Qt's own hints
+    // always allow both.
+    {
+        using namespace x11desktop;
+        w.winId();
+        setMotifHints(w.windowHandle(),
+                      function::Close | (design.movable ? function::Move : 0)
+                              | (design.minButton ? function::Minimize : 0)
+                              | (design.maxButton ? function::Maximize : 0),
+                      decoration::Border | decoration::Title | decoration::Menu
+                              | (design.minButton ? decoration::Minimize : 0)
+                              | (design.maxButton ? decoration::Maximize : 0));
+    }
     if (design.placement == tk::WindowDesign::Placement::Design) {
         w.setGeometry(qrect(client));
-        if (!design.movable) {
-            // Window managers that honour the Motif hints offer no move at
-            // all; for those that do not, the window goes back to its place.
-            using namespace x11desktop;
-            w.winId();
-            setMotifHints(w.windowHandle(),
-                          function::Close | (design.minButton ? function::Minimize : 0)
-                                  | (design.maxButton ? function::Maximize : 0),
-                          decoration::Border | decoration::Title | decoration::Menu
-                                  | (design.minButton ? decoration::Minimize : 0)
-                                  | (design.maxButton ? decoration::Maximize : 0));
+        // Where a window manager ignores the hints, the window goes back.
+        if (!design.movable)
             w.pinAt({ client.left, client.top });
-        }
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // The window the user sees is centred, frame and all: the window
         // manager says how large its frame will be before the window shows.
-        w.winId();
         QMargins frame = x11desktop::requestFrameExtents(w.windowHandle()).value_or(QMargins());
         const qreal ratio = w.devicePixelRatio();
         if (ratio != 1)
@@ -243,6 +248,7 @@ void QtWindow::update(const tk::Rect &area)
 
 void QtWindow::show()
 {
+    m_platform.shown(m_widget);
     if (!m_widget->isVisible()) {
         m_widget->show();
         return;

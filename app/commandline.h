@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line and its display, looked at before Qt starts:
 // --help and --version answer on standard output, anything else is
 // refused, and with no display to show the game on the program says so in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry point on Linux: starts the game window on the Qt platform.
 #include "commandline.h"
 #include "platformchoice.h"

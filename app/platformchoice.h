@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which of Qt's platforms the program asks for on a Wayland desktop.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pointer path: a move that changes nothing, beside Qt's own floor for
 // delivering it, and a move that advances a stage with its redraw.
 #include "gamefixture.h"

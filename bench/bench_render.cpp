@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing and read-back: the whole stage-20 picture drawn from scratch, and
 // one pixel read in the window's scale unit.
 #include "gamefixture.h"

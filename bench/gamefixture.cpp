@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A shown game window at 96 dpi, put at any stage of a run, for benchmarks.
 #include "gamefixture.h"
 

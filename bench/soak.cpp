@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Soak: opens and closes the help window 1,000 times and plays 100 complete
 // runs of the game through its windows' own events, as a lesson would: ten
 // looks at the help window, then a run, a hundred times over. Reports the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Driving the real program on an X display: start it, find its windows,
 // move and click as a person would, look at the screen, close windows.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the tests of the game's windows share: the program on the Qt
 // platform at 96 dpi, a guard that fails a test at once on a handler's
 // error or a message box nobody answers, and the game's fixed places.

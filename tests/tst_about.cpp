@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window with the game window's two handlers that open and close
 // it: its states and how each event moves between them, its design, the
 // blink, the enlargement, the links and the programs text.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The distributor's link captions must fit their labels: a build with an
 # e-mail address, a web host or a messenger number too wide for its label
 # in the help window stops with a message that names the option to shorten,

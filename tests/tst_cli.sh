@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's command line and its own word when there is no display:
 # --version and --help answer on standard output and end with 0, anything
 # else is one line on standard error and status 2; an unset, empty or dead

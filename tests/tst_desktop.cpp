@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program on a desktop with a window manager (openbox or xfwm4,
 // started by tools/run-with-wm.sh): the window manager's own ways of
 // moving a window leave the game window where it is, all the while, and a

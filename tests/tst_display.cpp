@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program on an X display (Xvfb), driven with xdotool as a
 // person would: it starts, looks right, stays put, plays, and ends.
 #include "display.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window as designed: its properties, its controls, the picture of
 // every stage of the course, and the course's reachability.
 #include "course_geometry.h"

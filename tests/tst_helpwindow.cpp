@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window of the real program on an X display (Xvfb), driven with
 // xdotool: the Help label opens one window, centred frame and all on the
 // work area, that blinks and grows; the program ends with the game window,

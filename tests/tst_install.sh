@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `make install` with PREFIX and DESTDIR, from this build, into a scratch
 # root: the program, its desktop entry, its theme icons, its AppStream data,
 # its manual page, copyright file and changelog land where a desktop and

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # scripts/install-deps says what is missing, then installs it or says
 # plainly why it cannot and what to run. Run against stand-ins for
 # dpkg-query, id, sudo and apt-get, so nothing is installed.

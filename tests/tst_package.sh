@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: built with CPack from this build into a scratch
 # directory, its control fields and contents checked, unpacked into a
 # scratch root (no root rights needed) and the program in it started on

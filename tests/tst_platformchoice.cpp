@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform the program asks Qt for, by the desktop's environment: X11
 // through Xwayland on a Wayland desktop that offers it, else Qt's choice,
 // and always the user's own.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the toolkit on the Qt platform that the help window is
 // made of: the locked text box, the picture box and the frame, placed as the
 // help window places them, and the picture files they show.

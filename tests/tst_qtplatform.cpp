@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit on the Qt platform: the widget shows exactly the picture, the
 // message box, input through Qt's events, captions in real fonts and the
 // disabled look.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of a run, played through the real window: start, advance,
 // reset, blink, the win message, and a long random storm of events.
 #include "course_geometry.h"

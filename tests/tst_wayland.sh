@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on a Wayland desktop: weston without a screen (headless), with
 # Xwayland for X11 programs, and the program started with the environment
 # such a desktop gives it (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland, DISPLAY

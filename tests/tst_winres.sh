@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows resources cannot be built here; this checks what can be: the
 # icon file is the one the program's picture makes now, and the version
 # resource carries the project's version and the program's texts in UTF-8.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The X11 desktop helpers of the Qt platform with a plain QWidget on a real
 // display, under each window manager of tools/run-with-wm.sh: Motif hints
 // that leave out moving hold against Qt's own and against a title-bar drag,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a window system supplies to the toolkit: the narrow interface that
 // the Qt platform (Linux) and the Win32 platform (Windows) implement.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A loaded window: its picture and controls, its native window, its timers
 // and the handlers its events run.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the start label's latency: a bare Qt window, at the game
 // window's place and size, that makes the same visible change as the game
 // when the pointer reaches the blue field during a run. A click on the start

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The start label's latency through the X server: the game (and, if given,
 # an earlier build of it) beside a bare Qt window that makes the same
 # change, alternated round by round on one private Xvfb server without a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start label's latency as a pupil sees it: from the pointer's move onto
 // the blue field during a run until the label reads pale pink on the X
 // server. Starts the programs given on the current X display (no window

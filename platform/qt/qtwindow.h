@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A toolkit window on Qt: a widget that shows the window's picture and
 // reports pointer input, clicks and the close box.
 #pragma once

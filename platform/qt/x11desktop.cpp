@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Motif hints, frame extents and restoring windows on X11, through the xcb
 // connection Qt's platform opened.
 #include "x11desktop.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the Qt platform needs to tell an X11 window manager beyond what Qt's
 // window flags say: which of the window manager's functions a window
 // offers (Motif hints), how large its frame is, and bringing a minimised

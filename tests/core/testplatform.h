@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A platform of the tests' own: windows that only hold their picture, text
 // in boxes of a fixed width, timers that tick when told, and every message
 // box and link recorded. No window system, no Qt.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Labels: how a caption breaks into lines, where its letters go, how a
 // disabled one looks, when a label is drawn again, its pointer and tooltip.
 #include "testform.h"

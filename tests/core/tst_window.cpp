@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window's input and handlers, and the form life cycle: pointer routing,
 // clicks, errors, timers, the message box, loading and unloading, and the
 // program's end.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on the current X display (under xvfb-run) with a window
 # manager managing the screen, as on a pupil's desktop: none, openbox or
 # xfwm4.  The window manager starts with a home of its own, so nobody's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the colour of one pixel of an X window, read from the window
 // itself (not from the screen), as #rrggbb: what a window shows where the
 // screen is not readable, as under Xwayland.

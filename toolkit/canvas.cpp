@@ -42,12 +42,16 @@ void Canvas::invalidate(const Rect &area)
     Rect r = area.intersected(m_picture.rect());
     if (r.isEmpty())
         return;
-    // Overlapping areas join into one, so that no pixel is drawn twice.
+    // An area that overlaps another joins it where their common rectangle
+    // is no larger than the two; otherwise both stay, and the few pixels
+    // they share are drawn twice rather than a large empty corner once.
+    auto pixels = [](const Rect &a) { return long(a.width) * a.height; };
     for (bool merged = true; merged;) {
         merged = false;
         for (auto it = m_changed.begin(); it != m_changed.end(); ++it) {
-            if (it->intersects(r)) {
-                r = r.united(*it);
+            const Rect both = r.united(*it);
+            if (it->intersects(r) && pixels(both) <= pixels(r) + pixels(*it)) {
+                r = both;
                 m_changed.erase(it);
                 merged = true;
                 break;

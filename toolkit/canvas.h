@@ -76,7 +76,7 @@ private:
     Units m_units;
     Colour m_back;
     Picture m_picture;
-    std::vector<Rect> m_changed; // never overlapping
+    std::vector<Rect> m_changed;
     std::vector<Rect> m_drawing; // what render() draws now
     std::vector<std::unique_ptr<Control>> m_controls; // bottom first
     std::vector<Control *> m_pointerTargets;          // bottom first: those that can take the pointer

@@ -45,6 +45,7 @@ bench: test-deps
 	cmake --build $(BUILD) -j$(JOBS)
 	$(BUILD)/bench/zigun_bench
 	bench/startup.sh $(BUILD)
+	bench/xlatency/run.sh $(BUILD)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/zigun_soak
 
 build:

@@ -1,4 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry point on Linux: starts the game window on the Qt platform.
+#include "commandline.h"
+#include "platformchoice.h"
 #include "game/form1.h"
 #include "help/helplink.h"
 #include "platform/qt/qtplatform.h"
@@ -6,16 +12,13 @@
 
 #include <QApplication>
 
-#include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
-    // X11 and Wayland may have no screen at all.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("zigun: no display to show the game on (DISPLAY is not set)\n", stderr);
-        return 1;
-    }
+    app::preferX11OnWayland();
+    if (const std::optional<int> status = app::handleCommandLine(argc, argv, { u"Зигун", u"4.01" }))
+        return *status;
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Зигун"));
     QCoreApplication::setApplicationVersion(QStringLiteral("4.01"));

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the benchmarks inside a QApplication, on the offscreen platform
 // unless another one is asked for.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pointer path: a move that changes nothing, beside Qt's own floor for
 // delivering it, and a move that advances a stage with its redraw.
 #include "gamefixture.h"
@@ -57,9 +61,9 @@ private:
 void BM_IdleMoveGame(benchmark::State &state)
 {
     GameFixture game;
-    QMouseEvent move = moveEvent(game.window(), IdleFieldPixel);
+    QMouseEvent move = moveEvent(game.widget(), IdleFieldPixel);
     for (auto _ : state)
-        QApplication::sendEvent(&game.window(), &move);
+        QApplication::sendEvent(&game.widget(), &move);
     if (game.form().Running != 0)
         state.SkipWithError("an idle move started a run");
 }
@@ -83,14 +87,14 @@ void BM_IdleMovePaired(benchmark::State &state)
     constexpr int Block = 64;
     GameFixture game;
     EmptyWidget empty;
-    QMouseEvent gameMove = moveEvent(game.window(), IdleFieldPixel);
+    QMouseEvent gameMove = moveEvent(game.widget(), IdleFieldPixel);
     QMouseEvent emptyMove = moveEvent(empty.widget(), IdleFieldPixel);
     std::vector<double> ratios;
     double gameTotal = 0, emptyTotal = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         for (int i = 0; i < Block; ++i)
-            QApplication::sendEvent(&game.window(), &gameMove);
+            QApplication::sendEvent(&game.widget(), &gameMove);
         const auto t1 = Clock::now();
         for (int i = 0; i < Block; ++i)
             QApplication::sendEvent(&empty.widget(), &emptyMove);
@@ -128,9 +132,9 @@ void advanceMoves(benchmark::State &state, bool withScreen)
     std::vector<double> samples;
     std::int16_t k = 0;
     for (auto _ : state) {
-        QMouseEvent move = moveEvent(game.window(), GameFixture::targetPixel(k));
+        QMouseEvent move = moveEvent(game.widget(), GameFixture::targetPixel(k));
         const auto t0 = Clock::now();
-        QApplication::sendEvent(&game.window(), &move);
+        QApplication::sendEvent(&game.widget(), &move);
         if (withScreen)
             GameFixture::flushPaints();
         const double t = seconds(Clock::now() - t0);
@@ -175,9 +179,9 @@ void BM_AdvanceFromStage(benchmark::State &state)
     game.startRun();
     for (auto _ : state) {
         game.putAtStage(k);
-        QMouseEvent move = moveEvent(game.window(), GameFixture::targetPixel(k));
+        QMouseEvent move = moveEvent(game.widget(), GameFixture::targetPixel(k));
         const auto t0 = Clock::now();
-        QApplication::sendEvent(&game.window(), &move);
+        QApplication::sendEvent(&game.widget(), &move);
         state.SetIterationTime(seconds(Clock::now() - t0));
         if (game.form().Stage != k + 1) {
             state.SkipWithError("a move onto the target did not advance the stage");

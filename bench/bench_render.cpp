@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing and read-back: the whole stage-20 picture drawn from scratch, and
 // one pixel read in the window's scale unit.
 #include "gamefixture.h"
@@ -21,7 +25,7 @@ void BM_RenderAllStage20(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        game.window().renderAll();
+        game.window().canvas().renderAll();
         benchmark::ClobberMemory();
     }
 }
@@ -34,9 +38,9 @@ void BM_RenderAllStage20NoCaption(benchmark::State &state)
     GameFixture game;
     game.startRun();
     game.putAtStage(game::GoalIndex);
-    game.form().Label1->setCaption(game::text::Empty.toString());
+    game.form().Label1->setCaption(game::text::Empty);
     for (auto _ : state) {
-        game.window().renderAll();
+        game.window().canvas().renderAll();
         benchmark::ClobberMemory();
     }
 }

@@ -1,52 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A shown game window at 96 dpi, put at any stage of a run, for benchmarks.
 #include "gamefixture.h"
 
 #include "game/course.h"
-#include "game/form1design.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace bench {
 
-namespace {
-
-void sendButton(QWidget &widget, QEvent::Type type, QPoint pixel)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, QPointF(pixel), QPointF(widget.mapToGlobal(pixel)), Qt::LeftButton,
-                      held, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
-}
-
-} // namespace
-
 GameFixture::GameFixture()
 {
-    m_form.show();
+    // No test is running to take the guard's failures: errors are printed,
+    // and events reach the windows as in the program, through no filter.
+    m_game.program.errorSink = [](const std::string &line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    qApp->removeEventFilter(&m_game.guard);
+    if (!m_game.start())
+        throw std::runtime_error("the game window did not show");
     flushPaints();
 }
 
 void GameFixture::startRun()
 {
-    const QPoint centre = Units96Dpi.pixels(game::Label1Design.rect).center();
-    sendButton(window(), QEvent::MouseButtonPress, centre);
-    sendButton(window(), QEvent::MouseButtonRelease, centre);
-    if (m_form.Running != 1)
+    m_game.clickStart();
+    if (form().Running != 1)
         throw std::runtime_error("a click on the start label did not start a run");
     flushPaints();
 }
 
 void GameFixture::putAtStage(std::int16_t k)
 {
-    for (std::int16_t i = 0; i <= game::GoalIndex; ++i) {
-        m_form.Line1(i).setVisible(i <= k);
-        m_form.Shape1(i).setVisible(i == k);
-    }
-    m_form.Running = 1;
-    m_form.Stage = k;
-    window().render();
+    m_game.putAtStage(k);
     flushPaints();
 }
 
@@ -55,17 +44,11 @@ void GameFixture::flushPaints()
     QCoreApplication::sendPostedEvents();
 }
 
-QPoint GameFixture::targetPixel(int k)
-{
-    const tk::TwipsRect &t = game::Course[std::size_t(k)].target;
-    const int half = Units96Dpi.pixels(t.width) / 2;
-    return { t.left / Units96Dpi.twipsPerPixel() + half, t.top / Units96Dpi.twipsPerPixel() + half };
-}
-
 QPointF GameFixture::targetPoint(int k)
 {
+    const tk::Units units(15);
     const QPoint p = targetPixel(k);
-    return { Units96Dpi.toScale(p.x(), tk::TwipsPerPoint), Units96Dpi.toScale(p.y(), tk::TwipsPerPoint) };
+    return { units.toScale(p.x(), tk::TwipsPerPoint), units.toScale(p.y(), tk::TwipsPerPoint) };
 }
 
 QMouseEvent moveEvent(QWidget &widget, QPoint pixel)

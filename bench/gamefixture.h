@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A shown game window at 96 dpi, put at any stage of a run, for benchmarks.
 #pragma once
 
+#include "tests/gametest.h"
+
 #include "game/form1.h"
-#include "toolkit/program.h"
-#include "toolkit/surface.h"
-#include "toolkit/units.h"
+#include "toolkit/window.h"
 
 #include <QMouseEvent>
 #include <QPoint>
@@ -16,16 +20,17 @@ class QWidget;
 
 namespace bench {
 
-inline constexpr tk::Units Units96Dpi { 15 };
-
 class GameFixture
 {
 public:
-    //! Loads and shows the game window, idle.
+    //! Loads and shows the game window, idle; a handler's error goes to
+    //! standard error.
     GameFixture();
 
-    game::Form1 &form() { return m_form; }
-    tk::Surface &window() { return *m_form.window(); }
+    game::Form1 &form() { return m_game.form1; }
+    tk::Window &window() { return *m_game.window(); }
+    //! The widget that shows the window, where pointer input arrives.
+    QWidget &widget() { return *m_game.widget(); }
 
     //! Clicks the start label, as a player starts a run.
     void startRun();
@@ -38,13 +43,12 @@ public:
     static void flushPaints();
 
     //! The centre pixel of target (or goal) \a k.
-    static QPoint targetPixel(int k);
+    static QPoint targetPixel(int k) { return testing::targetCentre(k); }
     //! The same pixel in the window's scale unit, points.
     static QPointF targetPoint(int k);
 
 private:
-    tk::Program m_program { Units96Dpi };
-    game::Form1 m_form { m_program };
+    testing::Game m_game;
 };
 
 //! A pointer move with no button to \a pixel of \a widget, ready to send.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up time and memory: a Qt program that shows one empty
 // window of the game window's client size, with a title. With --text the
 // window also shows one line of text, the least a window with a caption

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Soak: opens and closes the help window 1,000 times and plays 100 complete
 // runs of the game through its windows' own events, as a lesson would: ten
 // looks at the help window, then a run, a hundred times over. Reports the
@@ -6,22 +10,17 @@
 // after the warm-up (not in a sanitizer build, whose allocator holds on to
 // freed memory on purpose).
 //   zigun_soak [ROUNDS]      (QT_QPA_PLATFORM=offscreen; default 100)
-#include "tests/paths.h"
+#include "tests/gametest.h"
 
 #include "game/course.h"
 #include "game/form1.h"
-#include "game/form1design.h"
 #include "help/about.h"
-#include "help/helplink.h"
-#include "toolkit/program.h"
-#include "toolkit/surface.h"
+#include "platform/qt/qtplatform.h"
+#include "toolkit/window.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -30,7 +29,6 @@
 
 namespace {
 
-constexpr tk::Units Units96Dpi { 15 };
 constexpr long GrowthBoundKiB = 2048;
 constexpr int HelpWindowsPerRound = 10;
 constexpr int WarmUpRounds = 5;
@@ -56,20 +54,6 @@ void report(const char *when)
     std::fflush(stdout);
 }
 
-void send(QWidget &widget, QEvent::Type type, QPoint pixel, Qt::MouseButton button = Qt::NoButton)
-{
-    const QPointF local(pixel.x() + 0.5, pixel.y() + 0.5);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, local, widget.mapToGlobal(local), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
-}
-
-void click(QWidget &widget, QPoint pixel)
-{
-    send(widget, QEvent::MouseButtonPress, pixel, Qt::LeftButton);
-    send(widget, QEvent::MouseButtonRelease, pixel, Qt::LeftButton);
-}
-
 // Lets the event loop finish what the windows left to it, as it does between
 // a person's clicks: the window system's events, paints, and windows
 // unloaded from inside their own events.
@@ -82,13 +66,15 @@ void settle()
 class Soak
 {
 public:
-    Soak() : m_helpLink(m_program, m_form1)
+    Soak()
     {
-        m_program.errorSink = [this](const QString &line) {
+        // No test is running to take the guard's failures: errors are
+        // counted and printed.
+        m_game.program.errorSink = [this](const std::string &line) {
             ++m_errors;
-            std::fprintf(stderr, "%s\n", qPrintable(line));
+            std::fprintf(stderr, "%s\n", line.c_str());
         };
-        m_form1.show();
+        m_game.form1.show();
         settle();
     }
 
@@ -98,13 +84,13 @@ public:
     //! Opens the help window with the Help label, enlarges it, closes it.
     void helpWindow()
     {
-        click(*m_form1.window(), Units96Dpi.pixels(game::Label5Design.rect).center());
-        help::About &about = m_helpLink.about();
+        testing::click(m_game.widget(), testing::Label5Pixels.center());
+        help::About &about = m_game.help.about();
         if (!about.isLoaded())
             throw std::runtime_error("the Help label did not open the help window");
-        about.window()->dispatch(QStringLiteral("Label6_Click"), [&] { about.Label6_Click(); });
+        about.window()->dispatch(u"Label6_Click", [&] { about.Label6_Click(); });
         settle();
-        about.window()->close();
+        qt::widget(*about.window())->close();
         settle();
         if (about.isLoaded())
             throw std::runtime_error("the help window did not close");
@@ -114,62 +100,38 @@ public:
     //! would: along the course, never over blue.
     void run()
     {
-        tk::Surface &window = *m_form1.window();
-        QPoint at = Units96Dpi.pixels(game::Label1Design.rect).center();
-        click(window, at);
-        if (m_form1.Running != 1)
+        QPoint at = testing::Label1Pixels.center();
+        m_game.clickStart();
+        if (m_game.form1.Running != 1)
             throw std::runtime_error("the start label did not start a run");
+        bool answered = false;
         for (int k = 0; k <= game::GoalIndex; ++k) {
             std::vector<QPoint> &way = m_ways[std::size_t(k)];
             // The course is fixed: the first run finds the ways, later runs
             // take them again.
             if (way.empty())
-                way = wayToTarget(at, k == game::GoalIndex ? game::GoalGreen : game::TargetRed);
+                way = testing::wayTo(m_game.form1, at, m_game.targetColour());
             if (way.empty())
                 throw std::runtime_error("no way to the next target");
+            // The win message is closed as soon as it opens, as the player does.
             if (k == game::GoalIndex)
-                answerWinMessage();
+                m_game.guard.expectMessageBox([&](QMessageBox &) { answered = true; });
             for (QPoint p : way)
-                send(window, QEvent::MouseMove, p);
+                m_game.move(p);
             at = way.back();
-            if (k < game::GoalIndex && m_form1.Stage != k + 1)
+            if (k < game::GoalIndex && m_game.form1.Stage != k + 1)
                 throw std::runtime_error("a target was not reached");
         }
-        if (m_form1.Running != 0 || !m_answered)
+        if (!answered)
+            m_game.guard.expectNoMessageBox();
+        if (m_game.form1.Running != 0 || !answered)
             throw std::runtime_error("the run did not end with the win message");
         settle();
     }
 
 private:
-    std::vector<QPoint> wayToTarget(QPoint from, tk::Colour goal) const
-    {
-        const tk::Surface &window = *m_form1.window();
-        auto colour = [&](QPoint p) {
-            return window.point(Units96Dpi.toScale(p.x(), tk::TwipsPerPoint),
-                                Units96Dpi.toScale(p.y(), tk::TwipsPerPoint));
-        };
-        return testing::findWay(
-                window.picture().size(), from, [&](QPoint p) { return colour(p) != game::FieldBlue; },
-                [&](QPoint p) { return colour(p) == goal; });
-    }
-
-    // Closes the win message as soon as it opens, as the player does.
-    void answerWinMessage()
-    {
-        m_answered = false;
-        QTimer::singleShot(0, qApp, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                box->button(QMessageBox::Ok)->click();
-                m_answered = true;
-            }
-        });
-    }
-
-    tk::Program m_program { Units96Dpi };
-    game::Form1 m_form1 { m_program };
-    help::HelpLink m_helpLink;
+    testing::Game m_game;
     std::array<std::vector<QPoint>, game::CourseLength> m_ways;
-    bool m_answered = false;
     int m_errors = 0;
 };
 

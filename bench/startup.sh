@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time and peak memory of the game beside a bare Qt window of the
 # same size, measured alike in one run on a private Xvfb server.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]

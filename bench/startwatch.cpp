@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the current X display and prints one line:
 //   MAP_MS FRAME_MS PEAK_KIB CPU_MS
 // the time from its start until its first window is mapped, until the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed course: 21 segments and 21 targets, in twips of the client area.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window Form1: its controls from the design, and the rules of a
 // run as its event handlers.
 #include "form1.h"

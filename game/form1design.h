@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window's design: its properties, its two labels, its colours and
 // texts, and the order its controls are drawn in.
 #pragma once

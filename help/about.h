@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window "about": what the program is for, the author's links, and
 // the list of the author's other programs.
 #pragma once

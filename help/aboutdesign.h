@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window's design: its properties, its controls in drawing order,
 // its colours, texts and links.
 //

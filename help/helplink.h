@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window's two handlers that serve the help window: the Click of
 // the Help label opens it, the Unload of the game window closes it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The link opener: hands a link to the desktop, which opens it in the web
 // browser or, for a "mailto:" link, in the mail program.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The course's pixels worked out from the course table by the plain
 // definitions, independently of the toolkit's rasteriser.
 #pragma once

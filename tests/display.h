@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Driving the real program on an X display: start it, find its windows,
 // move and click as a person would, look at the screen, close windows.
 #pragma once
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMargins>
 #include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,8 +18,13 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace display {
 
@@ -62,22 +72,174 @@ inline QStringList findWindows(const QString &regex, int timeoutMs = 15000, bool
     return ids;
 }
 
+//! This test's own connection to the X server, or null off X11.
+inline xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_atom_t atom(const char *name)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return XCB_ATOM_NONE;
+    const auto cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+inline xcb_window_t root()
+{
+    xcb_connection_t *c = connection();
+    return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+inline xcb_window_t windowOf(const QString &id)
+{
+    return xcb_window_t(id.toULong());
+}
+
+//! A property of 32-bit items (CARDINAL, WINDOW, ATOM) of \a window; empty
+//! when it is not set or the window is gone.
+inline std::vector<std::uint32_t> property32(xcb_window_t window, const char *name)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return {};
+    const auto cookie = xcb_get_property(c, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *items = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return { items, items + xcb_get_property_value_length(reply.get()) / 4 };
+}
+
+/*!
+    Where the client area of window \a id is on the screen: its own place
+    translated to the root window, whatever frame a window manager put
+    around it; an empty rectangle when the window is gone.
+*/
 inline QRect geometry(const QString &id)
 {
-    // "X=3\nY=22\nWIDTH=648\nHEIGHT=536\n..."
-    const QString out = run({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id });
-    int x = 0, y = 0, w = 0, h = 0;
-    for (const QString &line : out.split(QLatin1Char('\n'))) {
-        const auto kv = line.split(QLatin1Char('='));
-        if (kv.size() != 2)
-            continue;
-        const int v = kv[1].toInt();
-        if (kv[0] == u"X"_qs) x = v;
-        else if (kv[0] == u"Y"_qs) y = v;
-        else if (kv[0] == u"WIDTH"_qs) w = v;
-        else if (kv[0] == u"HEIGHT"_qs) h = v;
-    }
-    return { x, y, w, h };
+    xcb_connection_t *c = connection();
+    if (!c)
+        return {};
+    const xcb_window_t w = windowOf(id);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> size(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root(), 0, 0), nullptr),
+            &std::free);
+    if (!size || !at)
+        return {};
+    return { at->dst_x, at->dst_y, size->width, size->height };
+}
+
+//! Whether a window manager manages the screen (EWMH).
+inline bool windowManagerRuns()
+{
+    return !property32(root(), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+//! The frame a window manager put around window \a id: none without one.
+inline QMargins frameExtents(const QString &id)
+{
+    const auto e = property32(windowOf(id), "_NET_FRAME_EXTENTS");
+    if (e.size() != 4)
+        return {};
+    return { int(e[0]), int(e[2]), int(e[1]), int(e[3]) };
+}
+
+//! The window the user sees: the client area with its frame.
+inline QRect frameGeometry(const QString &id)
+{
+    return geometry(id).marginsAdded(frameExtents(id));
+}
+
+//! A point on the middle of the title bar of window \a id's frame, where a
+//! drag moves a window; none without a frame.
+inline std::optional<QPoint> titleBar(const QString &id)
+{
+    const QMargins extents = frameExtents(id);
+    if (extents.top() <= 0)
+        return std::nullopt;
+    const QRect frame = frameGeometry(id);
+    return QPoint(frame.center().x(), frame.top() + extents.top() / 2);
+}
+
+//! The screen less the desktop's panels (_NET_WORKAREA), or the screen.
+inline QRect workArea()
+{
+    const auto a = property32(root(), "_NET_WORKAREA");
+    if (a.size() >= 4)
+        return { int(a[0]), int(a[1]), int(a[2]), int(a[3]) };
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+//! Whether window \a id is mapped and all its ancestors too.
+inline bool viewable(const QString &id)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, windowOf(id)), nullptr),
+            &std::free);
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+//! Whether the window manager says window \a id is hidden (minimised).
+inline bool hidden(const QString &id)
+{
+    const auto states = property32(windowOf(id), "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), atom("_NET_WM_STATE_HIDDEN")) != states.end();
+}
+
+//! The active window as the window manager says (_NET_ACTIVE_WINDOW).
+inline QString activeWindow()
+{
+    const auto a = property32(root(), "_NET_ACTIVE_WINDOW");
+    return a.empty() || a.front() == xcb_window_t(XCB_WINDOW_NONE) ? QString() : QString::number(a.front());
+}
+
+//! Sends a client message about \a window to the root window, where the
+//! window manager listens.
+inline void messageToRoot(xcb_window_t window, const char *type, std::array<std::uint32_t, 5> data)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    xcb_client_message_event_t ev {};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = window;
+    ev.type = atom(type);
+    std::copy(data.begin(), data.end(), ev.data.data32);
+    xcb_send_event(c, 0, root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&ev));
+    xcb_flush(c);
+}
+
+//! Minimises window \a id as its minimise box does (ICCCM WM_CHANGE_STATE
+//! to IconicState).
+inline void minimise(const QString &id)
+{
+    constexpr std::uint32_t IconicState = 3;
+    messageToRoot(windowOf(id), "WM_CHANGE_STATE", { IconicState, 0, 0, 0, 0 });
+}
+
+//! Starts the window manager's keyboard move of window \a id, as a pager
+//! does (_NET_WM_MOVERESIZE, _NET_WM_MOVERESIZE_MOVE_KEYBOARD).
+inline void startKeyboardMove(const QString &id)
+{
+    constexpr std::uint32_t MoveKeyboard = 10, FromPager = 2;
+    const QPoint at = geometry(id).center();
+    messageToRoot(windowOf(id), "_NET_WM_MOVERESIZE",
+                  { std::uint32_t(at.x()), std::uint32_t(at.y()), MoveKeyboard, 0, FromPager });
 }
 
 inline QString title(const QString &id)
@@ -122,16 +284,9 @@ inline void key(const QString &keys)
 //! Asks a window to close, as its close box does (WM_DELETE_WINDOW).
 inline bool closeWindow(const QString &id)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *c = connection();
+    if (!c)
         return false;
-    xcb_connection_t *c = x11->connection();
-    auto atom = [c](const char *name) {
-        const auto cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-                xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    };
     xcb_client_message_event_t ev {};
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pointer events for tests, sent straight to a widget as the window system
 // would deliver them.
 #pragma once

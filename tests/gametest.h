@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the tests of the game's windows share: the program on the Qt
 // platform at 96 dpi, a guard that fails a test at once on a handler's
 // error or a message box nobody answers, and the game's fixed places.
@@ -149,8 +153,9 @@ inline std::vector<QPoint> wayTo(const game::Form1 &form, QPoint from, tk::Colou
 }
 
 /*!
-    The game as the program makes it, on the Qt platform at 96 dpi: the game
-    window, the help window's link to it, and a guard.
+    The game as the program makes it, on the Qt platform at 96 dpi unless
+    other units are given: the game window, the help window's link to it,
+    and a guard.
 */
 struct Game
 {
@@ -184,7 +189,10 @@ struct Game
     //! A tick of Timer1, as the timer gives it.
     void tick() { form1.Timer1->fire(); }
     //! The colour of the target a run is now after: the goal's at its stage.
-    tk::Colour targetColour() const { return form1.Stage == game::GoalIndex ? game::GoalGreen : game::TargetRed; }
+    tk::Colour targetColour() const
+    {
+        return form1.Stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
+    }
 
     //! Moves as a player would, never over blue, from \a from to the
     //! current target; returns where the pointer ends.

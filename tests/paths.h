@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shortest 4-connected way across a picture, as a careful player would
 // move: through passable pixels only, to the first pixel of the goal.
 #pragma once

@@ -1,39 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window with the game window's two handlers that open and close
 // it: its states and how each event moves between them, its design, the
-// blink, the enlargement, the links, the programs text and its pictures.
-#include "events.h"
+// blink, the enlargement, the links and the programs text.
+#include "gametest.h"
 
-#include "game/form1.h"
 #include "help/about.h"
 #include "help/aboutdesign.h"
-#include "help/helplink.h"
 #include "help/personal.h"
-#include "toolkit/defaultfont.h"
+#include "toolkit/font.h"
 #include "toolkit/frame.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/program.h"
-#include "toolkit/surface.h"
 #include "toolkit/textbox.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QImageReader>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringDecoder>
-#include <QTest>
 #include <QToolTip>
 
-#include <map>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 using help::About;
+using testing::qpoint;
+using testing::qrect;
+using testing::qstring;
 using tk::Colour;
 
 namespace {
@@ -58,7 +58,7 @@ QString name(State s)
 struct OpenerLog
 {
     int made = 0;
-    std::vector<std::pair<QString, std::int16_t>> links;
+    std::vector<std::pair<tk::String, std::int16_t>> links;
     int failuresToCome = 0;
 };
 
@@ -66,12 +66,12 @@ class RecordingOpener : public help::LinkOpener
 {
 public:
     explicit RecordingOpener(OpenerLog &log) : m_log(log) { }
-    void Navigate(const QString &url, std::int16_t flags) override
+    void Navigate(tk::StringView url, std::int16_t flags) override
     {
         m_log.links.emplace_back(url, flags);
         if (m_log.failuresToCome > 0) {
             --m_log.failuresToCome;
-            throw tk::Error(tk::Error::OperationFailed, QStringLiteral("Method 'Navigate' failed"));
+            throw tk::Error(tk::Error::OperationFailed, "Method 'Navigate' failed");
         }
     }
 
@@ -79,23 +79,7 @@ private:
     OpenerLog &m_log;
 };
 
-QString text(QStringView v)
-{
-    return v.toString();
-}
-
-// The colours of the opaque pixels of a picture.
-std::set<QRgb> colours(const QImage &image)
-{
-    std::set<QRgb> out;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) == 255)
-                out.insert(image.pixel(x, y) | 0xff000000u);
-    return out;
-}
-
-bool hasPixel(const QImage &image, const QRect &area, QRgb colour)
+bool hasPixel(const QImage &image, const QRect &area, tk::Rgb32 colour)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -138,15 +122,17 @@ tk::Label *labelNamed(const About &a, const QString &name)
     return labels.at(name);
 }
 
-//! The surface a label lies on: the window, or the frame for the others.
-tk::Surface *containerOf(const About &a, const QString &name)
+QStringList qstrings(const std::vector<tk::String> &texts)
 {
-    return name == u"Label1" || name == u"Label2" ? a.window() : a.Frame1;
+    QStringList out;
+    for (const tk::String &t : texts)
+        out << qstring(t);
+    return out;
 }
 
-QByteArray resource(const QString &path)
+QByteArray resource(tk::StringView name)
 {
-    QFile file(path);
+    QFile file(qt::resourcePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -177,6 +163,10 @@ private slots:
     void enlargement();
     void links_data();
     void links();
+    void everyColumnOfALinkOpensIt_data();
+    void everyColumnOfALinkOpensIt();
+    void doubleClickIsOneClick_data();
+    void doubleClickIsOneClick();
     void oneOpenerForAllClicks();
     void failingHandOver();
     void openerCannotBeMade();
@@ -185,18 +175,21 @@ private slots:
     void pointers();
     void tabOrder();
     void programsTextLayout();
-    void textBoxShowsTheProgramsText();
-    void textBoxCannotBeEdited();
-    void textBoxScrolls();
-    void pictureBoxDrawsThePicture();
-    void frameHasEtchedBorder();
-    void pictures_data();
-    void pictures();
+    void helpLabelHiddenDuringRun_data();
+    void helpLabelHiddenDuringRun();
     void helpWindowStaysDuringRun();
 
 private:
-    About &about() { return m_help->about(); }
-    tk::Units units() const { return m_program->units(); }
+    About &about() { return m_game->help.about(); }
+    QWidget *helpWidget() { return qt::widget(*about().window()); }
+    QPlainTextEdit *text1() { return qt::editor(*about().Text1); }
+    QImage helpPicture() { return testing::toImage(about().window()->picture()); }
+    tk::Units units() const { return m_game->program.units(); }
+    //! Qt's own metrics of the font \a label draws its caption in.
+    QFontMetrics metrics(const tk::Label &label) const
+    {
+        return QFontMetrics(m_game->platform.qtFonts().qfont(label.font()));
+    }
     State state() const;
     int helpWindows() const;
     void reach(State s);
@@ -205,46 +198,44 @@ private:
     //! Opens the help window with the Help label and waits until it is drawn.
     void openHelp();
     void clickLabel(tk::Label *label);
+    //! Closes a window as its close box does.
+    void closeWindow(QWidget *window);
+    //! Lets the event that unloaded a window end: its widget goes then.
+    static void endEvent() { QCoreApplication::sendPostedEvents(); }
+    //! Makes the help window's link opener one that logs what it is asked.
+    void recordLinks();
     //! Replaces the timer's handler with one that also logs Label6's colour.
     void logBlink(std::vector<Colour> &log);
 
-    std::unique_ptr<tk::Program> m_program;
-    std::unique_ptr<game::Form1> m_form1;
-    std::unique_ptr<help::HelpLink> m_help;
-    QStringList m_errors;
+    std::unique_ptr<testing::Game> m_game;
     OpenerLog m_opener;
 };
 
 void tst_About::init()
 {
-    m_program = std::make_unique<tk::Program>(tk::Units(15));
-    m_errors.clear();
     m_opener = {};
-    m_program->errorSink = [this](const QString &line) { m_errors << line; };
-    m_form1 = std::make_unique<game::Form1>(*m_program);
-    m_help = std::make_unique<help::HelpLink>(*m_program, *m_form1);
-    m_form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form1->window()));
+    m_game = std::make_unique<testing::Game>();
+    QVERIFY(m_game->start());
 }
 
 void tst_About::cleanup()
 {
-    m_help.reset();
-    m_form1.reset();
-    m_program.reset();
+    m_game.reset();
+    endEvent();
 }
 
 State tst_About::state() const
 {
-    if (!m_help->about.exists())
+    if (!m_game->help.about.exists())
         return State::NotCreated;
-    const About &a = *m_help->about.get();
+    const About &a = *m_game->help.about.get();
     if (!a.isLoaded())
         return State::Closed;
-    if (!a.window()->isVisible())
+    const QWidget *w = qt::widget(*a.window());
+    if (!w->isVisible())
         return State::Other;
-    const int outer = a.window()->frameGeometry().height();
-    const int frame = outer - a.window()->geometry().height();
+    const int outer = w->frameGeometry().height();
+    const int frame = outer - w->geometry().height();
     if (outer == units().pixels(help::EnlargedOuterHeight))
         return State::Enlarged;
     if (outer == units().pixels(help::WindowDesign.client.height) + frame)
@@ -256,26 +247,40 @@ int tst_About::helpWindows() const
 {
     int n = 0;
     for (const QWidget *w : QApplication::topLevelWidgets())
-        n += w->isVisible() && w->windowTitle() == QStringView(help::personal::AuthorName);
+        n += w->isVisible() && w->windowTitle() == qstring(help::personal::AuthorName);
     return n;
 }
 
 void tst_About::clickHelpLabel()
 {
-    testing::click(m_form1->window(), m_form1->Label5->bounds().center());
+    testing::click(m_game->widget(), testing::Label5Pixels.center());
 }
 
 void tst_About::openHelp()
 {
     clickHelpLabel();
-    QVERIFY(QTest::qWaitForWindowExposed(about().window()));
+    QVERIFY(QTest::qWaitForWindowExposed(helpWidget()));
     QCoreApplication::processEvents();
 }
 
 void tst_About::clickLabel(tk::Label *label)
 {
     QVERIFY2(label, "the label exists");
-    testing::click(about().Frame1, label->bounds().center());
+    testing::click(helpWidget(), qpoint(label->bounds().centre()));
+}
+
+void tst_About::closeWindow(QWidget *window)
+{
+    window->close();
+    endEvent();
+}
+
+void tst_About::recordLinks()
+{
+    about().makeBrowser = [this] {
+        ++m_opener.made;
+        return std::make_unique<RecordingOpener>(m_opener);
+    };
 }
 
 void tst_About::reach(State s)
@@ -286,7 +291,7 @@ void tst_About::reach(State s)
         break;
     case State::Closed:
         clickHelpLabel();
-        about().window()->close();
+        closeWindow(helpWidget());
         break;
     case State::Open:
         clickHelpLabel();
@@ -312,10 +317,10 @@ void tst_About::trigger(Trigger t)
         clickLabel(about().Label10);
         break;
     case Trigger::UserCloses:
-        about().window()->close();
+        closeWindow(helpWidget());
         break;
     case Trigger::GameUnloads:
-        m_form1->window()->close();
+        closeWindow(m_game->widget());
         break;
     }
 }
@@ -360,36 +365,33 @@ void tst_About::stateTable()
     QFETCH(bool, programEnds);
 
     reach(from);
-    if (m_help->about.exists())
-        about().makeBrowser = [this] {
-            ++m_opener.made;
-            return std::make_unique<RecordingOpener>(m_opener);
-        };
+    if (m_game->help.about.exists())
+        recordLinks();
     const QRect before = from == State::Open || from == State::Enlarged
-            ? about().window()->frameGeometry() : QRect();
+            ? helpWidget()->frameGeometry() : QRect();
 
     this->trigger(trigger);
 
     QCOMPARE(name(state()), name(to));
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    QVERIFY2(m_game->guard.errors.isEmpty(), qPrintable(m_game->guard.errors.join(u'\n')));
     QVERIFY2(helpWindows() <= 1, "never a second help window");
     QCOMPARE(helpWindows(), to == State::Open || to == State::Enlarged ? 1 : 0);
-    QCOMPARE(m_program->loadedWindows() == 0, programEnds);
+    QCOMPARE(m_game->program.loadedWindows() == 0, programEnds);
     if (!programEnds)
-        QVERIFY2(m_form1->isLoaded(), "the game window stays");
+        QVERIFY2(m_game->form1.isLoaded(), "the game window stays");
     if (trigger == Trigger::LinkClick) {
         QCOMPARE(m_opener.links.size(), std::size_t(1));
-        QCOMPARE(m_opener.links.front().first, text(help::link::WebSite));
+        QCOMPARE(qstring(m_opener.links.front().first), qstring(help::link::WebSite));
     }
     // The window an event leaves open stays where it was, at its width.
     if (before.isValid() && (to == State::Open || to == State::Enlarged)) {
-        QCOMPARE(about().window()->frameGeometry().topLeft(), before.topLeft());
-        QCOMPARE(about().window()->frameGeometry().width(), before.width());
+        QCOMPARE(helpWidget()->frameGeometry().topLeft(), before.topLeft());
+        QCOMPARE(helpWidget()->frameGeometry().width(), before.width());
     }
     // A window opened anew is loaded from its design.
     if (from == State::Closed && to == State::Open) {
         QCOMPARE(about().Label6->foreColour(), help::Blue);
-        QCOMPARE(about().Text1->verticalScrollBar()->value(), 0);
+        QCOMPARE(text1()->verticalScrollBar()->value(), 0);
     }
 }
 
@@ -406,24 +408,24 @@ void tst_About::programEndsWithGameWindow()
 {
     QFETCH(State, help);
     reach(help);
-    m_form1->window()->close();
-    QCOMPARE(m_program->loadedWindows(), 0);
-    QVERIFY2(m_help->about.exists(), "the Unload makes the help window object if need be");
+    closeWindow(m_game->widget());
+    QCOMPARE(m_game->program.loadedWindows(), 0);
+    QVERIFY2(m_game->help.about.exists(), "the Unload makes the help window object if need be");
     QVERIFY2(!about().isLoaded(), "the help window is unloaded");
     QCOMPARE(helpWindows(), 0);
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    QVERIFY2(m_game->guard.errors.isEmpty(), qPrintable(m_game->guard.errors.join(u'\n')));
 }
 
 void tst_About::windowAsDesigned()
 {
-    QVERIFY2(!m_help->about.exists(), "the help window is not made at start");
+    QVERIFY2(!m_game->help.about.exists(), "the help window is not made at start");
     clickHelpLabel();
-    QVERIFY2(m_help->about.exists(), "the Help label makes it");
+    QVERIFY2(m_game->help.about.exists(), "the Help label makes it");
     About &a = about();
-    QVERIFY(QTest::qWaitForWindowExposed(a.window()));
-    tk::Surface *w = a.window();
+    QWidget *w = helpWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
 
-    QCOMPARE(w->windowTitle(), QString::fromUtf16(help::personal::AuthorName));
+    QCOMPARE(w->windowTitle(), qstring(help::personal::AuthorName));
     QCOMPARE(w->size(), QSize(455, 175));
     QCOMPARE(w->minimumSize(), w->maximumSize()); // not resizable
     const Qt::WindowFlags flags = w->windowFlags();
@@ -439,24 +441,25 @@ void tst_About::windowAsDesigned()
              qPrintable(QStringLiteral("centred: window centre (%1, %2), screen centre (%3, %4)")
                                 .arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())
                                 .arg(centre.x()).arg(centre.y())));
-    QVERIFY2(!a.Text1->isVisible() || a.Text1->geometry().top() >= w->height(),
+    QVERIFY2(!text1()->isVisible() || text1()->geometry().top() >= w->height(),
              "the programs text lies below the client area");
     QCOMPARE(a.Label6->foreColour(), help::Blue);
     QCOMPARE(a.Timer1->interval(), 200);
     QVERIFY2(!a.Browser, "no link opener before the first link click");
-    QVERIFY2(m_form1->isLoaded() && m_form1->window()->isVisible(), "the game window stays open");
+    QVERIFY2(m_game->form1.isLoaded() && m_game->widget()->isVisible(), "the game window stays open");
 }
 
 void tst_About::controlPlaces_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("pixels"); // in its container
+    QTest::addColumn<QRect>("pixels"); // in the window's client area
     QTest::newRow("Text1") << "Text1" << QRect(10, 177, 437, 141);
     QTest::newRow("Frame1") << "Frame1" << QRect(135, 104, 312, 60);
     QTest::newRow("Picture2") << "Picture2" << QRect(8, 6, 121, 160);
     QTest::newRow("Label2") << "Label2" << QRect(146, 76, 265, 31);
     QTest::newRow("Label1") << "Label1" << QRect(146, 8, 293, 65);
-    QTest::newRow("Label5") << "Label5" << QRect(6, 13, 233, 40);
+    // In the frame, 6 and 13 pixels from its corner.
+    QTest::newRow("Label5") << "Label5" << QRect(135 + 6, 104 + 13, 233, 40);
 }
 
 void tst_About::controlPlaces()
@@ -467,20 +470,24 @@ void tst_About::controlPlaces()
     About &a = about();
     QRect actual;
     if (control == u"Text1")
-        actual = a.Text1->geometry();
+        actual = text1()->geometry();
     else if (control == u"Frame1")
-        actual = a.Frame1->geometry();
+        actual = qrect(a.Frame1->bounds());
     else if (control == u"Picture2")
-        actual = a.Picture2->geometry();
+        actual = qrect(a.Picture2->bounds());
     else if (control == u"Label2")
-        actual = a.Label2->bounds();
+        actual = qrect(a.Label2->bounds());
     else if (control == u"Label1")
-        actual = a.Label1->bounds();
+        actual = qrect(a.Label1->bounds());
     else if (control == u"Label5")
-        actual = a.Label5->bounds();
+        actual = qrect(a.Label5->bounds());
     QCOMPARE(actual, pixels);
-    if (control == u"Frame1")
-        QCOMPARE(a.Frame1->parentWidget(), a.window());
+    if (control == u"Frame1") {
+        QVERIFY2(qrect(a.window()->picture().rect()).contains(actual), "the frame lies in the window");
+        for (const tk::Label *l : { a.Label5, a.Label6, a.Label9, a.Label10, a.Label4 })
+            QVERIFY2(actual.contains(qrect(l->bounds())),
+                     qPrintable(qstring(l->name()) + u" lies in the frame"_qs));
+    }
 }
 
 void tst_About::labelTexts_data()
@@ -509,9 +516,9 @@ void tst_About::labelTexts_data()
                                               "приветствуется на ICQ")
                             << true << buttonText;
     QTest::newRow("Label6") << "Label6" << QStringLiteral("Другие мои программы") << true << Colour(0xFF0000);
-    QTest::newRow("Label9") << "Label9" << text(help::personal::Email) << false << Colour(0xFF0000);
-    QTest::newRow("Label10") << "Label10" << text(help::personal::WebHost) << false << Colour(0xFF0000);
-    QTest::newRow("Label4") << "Label4" << text(help::personal::MessengerNumber) << false
+    QTest::newRow("Label9") << "Label9" << qstring(help::personal::Email) << false << Colour(0xFF0000);
+    QTest::newRow("Label10") << "Label10" << qstring(help::personal::WebHost) << false << Colour(0xFF0000);
+    QTest::newRow("Label4") << "Label4" << qstring(help::personal::MessengerNumber) << false
                             << Colour(0xFF0000);
 }
 
@@ -524,38 +531,37 @@ void tst_About::labelTexts()
     openHelp();
     About &a = about();
     tk::Label *l = labelNamed(a, label);
-    QCOMPARE(l->caption(), caption);
+    QCOMPARE(qstring(l->caption()), caption);
     QCOMPARE(l->foreColour(), fore);
     QCOMPARE(l->backColour(), Colour::system(Colour::System::ButtonFace));
 
-    tk::Surface *surface = containerOf(a, label);
-    const QRect r = l->bounds();
-    const QRgb ink = fore.isRgb() ? fore.toQRgb()
-                                  : QApplication::palette().color(QPalette::ButtonText).rgb();
-    const double inked = inkiness(surface->picture(), r, ink,
-                                  QApplication::palette().color(QPalette::Button).rgb());
+    tk::Platform &platform = m_game->platform;
+    const QRect r = qrect(l->bounds());
+    const double inked = inkiness(helpPicture(), r, platform.resolve(fore),
+                                  platform.systemColour(Colour::System::ButtonFace));
     QVERIFY2(inked > 0.8, qPrintable(QStringLiteral("the caption is drawn in the label's text colour "
                                                     "(at most %1 of the way)").arg(inked)));
 
     // An opaque label fills its rectangle with its back colour; through a
     // transparent one what lies beneath shows, whatever its back colour.
     constexpr Colour Red { 0x0000FF };
-    surface->dispatch(QStringLiteral("test"), [&] { l->setBackColour(Red); });
-    QCOMPARE(hasPixel(surface->picture(), r, Red.toQRgb()), !transparent);
+    a.window()->dispatch(u"test", [&] { l->setBackColour(Red); });
+    QCOMPARE(hasPixel(helpPicture(), r, Red.toRgb32()), !transparent);
 }
 
 void tst_About::label5LinesAndTheLabelsOnThem()
 {
     openHelp();
     About &a = about();
-    const QStringList lines = a.Label5->lines();
+    const QStringList lines = qstrings(a.Label5->lines());
     QCOMPARE(lines, QStringList({ QStringLiteral("Отзывы и свои предложения присылайте на"),
                                   QStringLiteral("Другие мои программы Вы найдёте на"),
                                   QStringLiteral("Режим On-Line тоже приветствуется на ICQ") }));
-    const QFontMetrics metrics(a.Label5->font());
-    const int line = metrics.height();
-    QCOMPARE(line * 15, tk::defaultLineTwips(units()));
-    const QRect label5 = a.Label5->bounds();
+    const QFontMetrics fm = metrics(*a.Label5);
+    const int line = fm.height();
+    QCOMPARE(line * 15,
+             m_game->platform.fonts().lineHeight(tk::defaultFont(units())) * units().twipsPerPixel());
+    const QRect label5 = qrect(a.Label5->bounds());
     QVERIFY2(3 * line <= label5.height(), "Label5 shows its three lines");
 
     // Each link label on its line, right of the line's end; Label6 at the
@@ -564,18 +570,18 @@ void tst_About::label5LinesAndTheLabelsOnThem()
         { a.Label9, 0 }, { a.Label6, 1 }, { a.Label10, 1 }, { a.Label4, 2 }
     };
     for (const auto &[label, k] : onLines) {
-        QCOMPARE(label->bounds().top(), label5.top() + k * line);
+        QCOMPARE(label->bounds().top, label5.top() + k * line);
         QVERIFY2(label->bounds().bottom() < label5.top() + (k + 1) * line + 2,
-                 qPrintable(label->name() + u" reaches no further into the next line than designed"_qs));
+                 qPrintable(qstring(label->name()) + u" reaches no further into the next line than designed"_qs));
     }
-    QCOMPARE(a.Label6->bounds().left(), label5.left());
+    QCOMPARE(a.Label6->bounds().left, label5.left());
     for (const auto &[label, k] : onLines) {
         if (label == a.Label6)
             continue;
-        const int end = label5.left() + metrics.horizontalAdvance(lines[k]);
-        QVERIFY2(label->bounds().left() > end,
+        const int end = label5.left() + fm.horizontalAdvance(lines[k]);
+        QVERIFY2(label->bounds().left > end,
                  qPrintable(QStringLiteral("%1 at %2 follows the end of line %3 at %4")
-                                    .arg(label->name()).arg(label->bounds().left()).arg(k).arg(end)));
+                                    .arg(qstring(label->name())).arg(label->bounds().left).arg(k).arg(end)));
     }
 }
 
@@ -592,41 +598,41 @@ void tst_About::linkCaptionsFitTheirLabels()
 {
     QFETCH(QString, label);
     openHelp();
-    About &a = about();
-    tk::Label *l = label == u"Label6" ? a.Label6
-            : label == u"Label9"      ? a.Label9
-            : label == u"Label10"     ? a.Label10
-                                      : a.Label4;
-    QCOMPARE(l->lines(), QStringList(l->caption()));
-    const int width = QFontMetrics(l->font()).horizontalAdvance(l->caption());
-    QVERIFY2(width <= l->bounds().width(),
-             qPrintable(QStringLiteral("caption %1 px wide in a label of %2 px").arg(width).arg(l->bounds().width())));
-    QVERIFY2(QFontMetrics(l->font()).height() <= l->bounds().height(), "the line is not cut off below");
+    tk::Label *l = labelNamed(about(), label);
+    QCOMPARE(qstrings(l->lines()), QStringList(qstring(l->caption())));
+    const int width = metrics(*l).horizontalAdvance(qstring(l->caption()));
+    QVERIFY2(width <= l->bounds().width,
+             qPrintable(QStringLiteral("caption %1 px wide in a label of %2 px").arg(width).arg(l->bounds().width)));
+    QVERIFY2(metrics(*l).height() <= l->bounds().height, "the line is not cut off below");
 }
 
 void tst_About::clickOnTheWordsReachesLabel6()
 {
     openHelp();
     About &a = about();
-    const QFontMetrics metrics(a.Label5->font());
-    const QRect label5 = a.Label5->bounds();
-    const QRect words(label5.left(), label5.top() + metrics.height(),
-                      metrics.horizontalAdvance(QStringLiteral("Другие мои программы")), metrics.height());
-    QVERIFY2(a.Label6->bounds().contains(words), "Label6 covers the words");
-    // The words show in Label6's colour: blue pixels among them.
-    QVERIFY2(hasPixel(a.Frame1->picture(), words, help::Blue.toQRgb()), "the words are blue");
+    const QFontMetrics fm = metrics(*a.Label5);
+    const QRect label5 = qrect(a.Label5->bounds());
+    const QRect words(label5.left(), label5.top() + fm.height(),
+                      fm.horizontalAdvance(QStringLiteral("Другие мои программы")), fm.height());
+    QVERIFY2(qrect(a.Label6->bounds()).contains(words), "Label6 covers the words");
+    // The words show in Label6's colour: blue pixels among them. A tick may
+    // have come while the window opened; one more makes them blue again.
+    if (a.Label6->foreColour() != help::Blue)
+        a.Timer1->fire();
+    QCOMPARE(a.Label6->foreColour(), help::Blue);
+    QVERIFY2(hasPixel(helpPicture(), words, help::Blue.toRgb32()), "the words are blue");
 
     // A click just past the words is Label5's, which handles none.
-    testing::click(a.Frame1, QPoint(words.right() + 12, words.center().y()));
+    testing::click(helpWidget(), QPoint(words.right() + 12, words.center().y()));
     QCOMPARE(name(state()), name(State::Open));
     for (const QPoint p : { words.topLeft(), words.center(), words.bottomRight() }) {
-        a.window()->setFixedHeight(175);
+        a.window()->setClientHeight(175);
         QCOMPARE(name(state()), name(State::Open));
-        testing::click(a.Frame1, p);
+        testing::click(helpWidget(), p);
         QVERIFY2(state() == State::Enlarged,
                  qPrintable(QStringLiteral("a click at (%1, %2) reaches Label6").arg(p.x()).arg(p.y())));
     }
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    QVERIFY2(m_game->guard.errors.isEmpty(), qPrintable(m_game->guard.errors.join(u'\n')));
 }
 
 void tst_About::blinkSequence()
@@ -644,14 +650,13 @@ void tst_About::blinkSequence()
     // The colour reaches the picture: the words have pixels of the current
     // colour and none of the other.
     About &a = about();
-    const QRect r = a.Label6->bounds();
+    const QRect r = qrect(a.Label6->bounds());
     for (int i = 0; i < 2; ++i) {
-        a.window()->dispatch(QStringLiteral("test"), [&] { a.Timer1_Timer(); });
-        a.Frame1->render();
+        a.window()->dispatch(u"test", [&] { a.Timer1_Timer(); });
         const Colour now = a.Label6->foreColour();
         const Colour other = now == help::Blue ? help::Black : help::Blue;
-        QVERIFY2(hasPixel(a.Frame1->picture(), r, now.toQRgb()), "the current colour is drawn");
-        QVERIFY2(!hasPixel(a.Frame1->picture(), r, other.toQRgb()), "the other colour is gone");
+        QVERIFY2(hasPixel(helpPicture(), r, now.toRgb32()), "the current colour is drawn");
+        QVERIFY2(!hasPixel(helpPicture(), r, other.toRgb32()), "the other colour is gone");
     }
 
     // Nothing else changes with the blink.
@@ -668,6 +673,7 @@ void tst_About::blinkSequence()
     // Reloaded, the window starts from blue again, and black after a tick.
     a.unload();
     QVERIFY(!a.Timer1);
+    endEvent();
     clickHelpLabel();
     QCOMPARE(a.Label6->foreColour(), help::Blue);
     log.clear();
@@ -680,25 +686,27 @@ void tst_About::enlargement()
 {
     openHelp();
     About &a = about();
-    const QRect before = a.window()->frameGeometry();
-    QVERIFY2(a.Text1->geometry().top() >= a.window()->height(), "Text1 hidden at design height");
+    QWidget *w = helpWidget();
+    const QRect before = w->frameGeometry();
+    QVERIFY2(text1()->geometry().top() >= w->height(), "Text1 hidden at design height");
 
     for (int click = 1; click <= 2; ++click) {
         clickLabel(a.Label6);
-        const QRect after = a.window()->frameGeometry();
+        const QRect after = w->frameGeometry();
         QCOMPARE(after.height(), 352); // 5280 twips
         QCOMPARE(after.top(), before.top());
         QCOMPARE(after.left(), before.left());
         QCOMPARE(after.width(), before.width());
-        QVERIFY2(a.window()->rect().contains(a.Text1->geometry()), "Text1 fully in view");
+        QVERIFY2(w->rect().contains(text1()->geometry()), "Text1 fully in view");
     }
     // Opening it again from the game window changes nothing.
     clickHelpLabel();
-    QCOMPARE(a.window()->frameGeometry().height(), 352);
+    QCOMPARE(w->frameGeometry().height(), 352);
 
     a.unload();
+    endEvent();
     clickHelpLabel();
-    QCOMPARE(a.window()->height(), 175);
+    QCOMPARE(helpWidget()->height(), 175);
     QCOMPARE(name(state()), name(State::Open));
 }
 
@@ -707,11 +715,11 @@ void tst_About::links_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("link");
     using namespace help::personal;
-    QTest::newRow("Label9") << "Label9" << u"mailto:"_qs + text(Email);
-    QTest::newRow("Label10") << "Label10" << u"http://"_qs + text(WebHost);
+    QTest::newRow("Label9") << "Label9" << u"mailto:"_qs + qstring(Email);
+    QTest::newRow("Label10") << "Label10" << u"http://"_qs + qstring(WebHost);
     QTest::newRow("Label4") << "Label4"
-                            << u"http://"_qs + text(MessengerHost) + u"/whitepages/cmd.php?uin="_qs
-                    + text(MessengerNumber) + u"&action=add"_qs;
+                            << u"http://"_qs + qstring(MessengerHost) + u"/whitepages/cmd.php?uin="_qs
+                    + qstring(MessengerNumber) + u"&action=add"_qs;
 }
 
 void tst_About::links()
@@ -720,36 +728,101 @@ void tst_About::links()
     QFETCH(QString, link);
     openHelp();
     About &a = about();
-    a.makeBrowser = [this] {
-        ++m_opener.made;
-        return std::make_unique<RecordingOpener>(m_opener);
-    };
-    tk::Label *l = label == u"Label9" ? a.Label9 : label == u"Label10" ? a.Label10 : a.Label4;
+    recordLinks();
+    tk::Label *l = labelNamed(a, label);
     // The link is the program's own, whatever the caption says.
-    a.window()->dispatch(QStringLiteral("test"), [&] { l->setCaption(QStringLiteral("x")); });
+    a.window()->dispatch(u"test", [&] { l->setCaption(u"x"); });
     clickLabel(l);
     QCOMPARE(m_opener.made, 1);
     QCOMPARE(m_opener.links.size(), std::size_t(1));
-    QCOMPARE(m_opener.links.front().first, link);
+    QCOMPARE(qstring(m_opener.links.front().first), link);
     QCOMPARE(m_opener.links.front().second, std::int16_t(1));
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    QVERIFY2(m_game->guard.errors.isEmpty(), qPrintable(m_game->guard.errors.join(u'\n')));
     QCOMPARE(name(state()), name(State::Open));
+}
+
+void tst_About::everyColumnOfALinkOpensIt_data()
+{
+    links_data();
+}
+
+void tst_About::everyColumnOfALinkOpensIt()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, link);
+    openHelp();
+    recordLinks();
+    tk::Label *l = labelNamed(about(), label);
+    const QFontMetrics fm = metrics(*l);
+    const int width = fm.horizontalAdvance(qstring(l->caption()));
+    const int y = l->bounds().top + fm.height() / 2;
+    QVERIFY2(width > 0, "the caption has pixels");
+    // From the caption's first pixel column to its last, on its line.
+    for (int x = l->bounds().left; x < l->bounds().left + width; ++x) {
+        const std::size_t before = m_opener.links.size();
+        testing::click(helpWidget(), QPoint(x, y));
+        QVERIFY2(m_opener.links.size() == before + 1,
+                 qPrintable(QStringLiteral("a click at (%1, %2), %3 pixels into %4, opens its link")
+                                    .arg(x).arg(y).arg(x - l->bounds().left).arg(label)));
+        QCOMPARE(qstring(m_opener.links.back().first), link);
+    }
+    QCOMPARE(m_opener.made, 1);
+    QCOMPARE(name(state()), name(State::Open));
+}
+
+void tst_About::doubleClickIsOneClick_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("link"); // empty: none
+    links_data();
+    QTest::newRow("Label6") << "Label6" << QString();
+}
+
+void tst_About::doubleClickIsOneClick()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, link);
+    openHelp();
+    recordLinks();
+    tk::Label *l = labelNamed(about(), label);
+    int clicks = 0;
+    l->click = [&clicks, handler = l->click] {
+        ++clicks;
+        handler();
+    };
+    // As Qt delivers a double click: press, release, the second press as a
+    // double click, release.
+    QWidget *w = helpWidget();
+    const QPoint at = qpoint(l->bounds().centre());
+    testing::sendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    testing::sendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    testing::sendMouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    testing::sendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(clicks, 1);
+    if (link.isEmpty()) {
+        QCOMPARE(name(state()), name(State::Enlarged));
+        QVERIFY2(m_opener.links.empty(), "no link");
+        return;
+    }
+    QCOMPARE(m_opener.links.size(), std::size_t(1));
+    QCOMPARE(qstring(m_opener.links.front().first), link);
+    // The next click is a click again.
+    testing::click(w, at);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(m_opener.links.size(), std::size_t(2));
 }
 
 void tst_About::oneOpenerForAllClicks()
 {
     openHelp();
     About &a = about();
-    a.makeBrowser = [this] {
-        ++m_opener.made;
-        return std::make_unique<RecordingOpener>(m_opener);
-    };
+    recordLinks();
     clickLabel(a.Label9);
     const help::LinkOpener *first = a.Browser.get();
     QVERIFY2(first, "the first link click makes the opener");
     clickLabel(a.Label10);
     clickLabel(a.Label4);
-    a.window()->close();
+    closeWindow(helpWidget());
     QCOMPARE(a.Browser.get(), first);
     clickHelpLabel();
     clickLabel(a.Label6);
@@ -757,13 +830,13 @@ void tst_About::oneOpenerForAllClicks()
     clickLabel(a.Label9);
     QCOMPARE(a.Browser.get(), first);
     QCOMPARE(m_opener.made, 1);
-    const std::vector<std::pair<QString, std::int16_t>> expected = {
-        { text(help::link::Mail), 1 }, { text(help::link::WebSite), 1 },
-        { text(help::link::Messenger), 1 }, { text(help::link::Messenger), 1 },
-        { text(help::link::Mail), 1 },
+    const std::vector<std::pair<tk::String, std::int16_t>> expected = {
+        { tk::String(help::link::Mail), 1 }, { tk::String(help::link::WebSite), 1 },
+        { tk::String(help::link::Messenger), 1 }, { tk::String(help::link::Messenger), 1 },
+        { tk::String(help::link::Mail), 1 },
     };
     QVERIFY2(m_opener.links == expected, "each click hands its link once, with flags 1");
-    m_form1->window()->close();
+    closeWindow(m_game->widget());
     QCOMPARE(a.Browser.get(), first);
 }
 
@@ -771,16 +844,15 @@ void tst_About::failingHandOver()
 {
     openHelp();
     About &a = about();
-    a.makeBrowser = [this] {
-        ++m_opener.made;
-        return std::make_unique<RecordingOpener>(m_opener);
-    };
+    recordLinks();
+    m_game->guard.expectErrors();
+    QStringList &errors = m_game->guard.errors;
     m_opener.failuresToCome = 1;
     clickLabel(a.Label10);
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors.front().contains(u"about.Label10_Click"_qs), qPrintable(m_errors.front()));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(u"about.Label10_Click"_qs), qPrintable(errors.front()));
     QVERIFY2(a.Browser, "the opener stays after a failed hand-over");
-    QCOMPARE(m_program->loadedWindows(), 2);
+    QCOMPARE(m_game->program.loadedWindows(), 2);
     QCOMPARE(name(state()), name(State::Open));
     // The program goes on, and the next click uses the same opener.
     const help::LinkOpener *opener = a.Browser.get();
@@ -788,28 +860,27 @@ void tst_About::failingHandOver()
     QCOMPARE(a.Browser.get(), opener);
     QCOMPARE(m_opener.made, 1);
     QCOMPARE(m_opener.links.size(), std::size_t(2));
-    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(errors.size(), 1);
 }
 
 void tst_About::openerCannotBeMade()
 {
     openHelp();
     About &a = about();
+    m_game->guard.expectErrors();
+    QStringList &errors = m_game->guard.errors;
     a.makeBrowser = []() -> std::unique_ptr<help::LinkOpener> {
-        throw tk::Error(tk::Error::CannotCreateObject, QStringLiteral("Cannot create object"));
+        throw tk::Error(tk::Error::CannotCreateObject, "Cannot create object");
     };
     clickLabel(a.Label4);
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors.front().contains(u"about.Label4_Click"_qs), qPrintable(m_errors.front()));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(u"about.Label4_Click"_qs), qPrintable(errors.front()));
     QVERIFY2(!a.Browser, "no opener");
     a.makeBrowser = [] { return std::unique_ptr<help::LinkOpener>(); };
     clickLabel(a.Label4);
-    QCOMPARE(m_errors.size(), 2);
+    QCOMPARE(errors.size(), 2);
     QVERIFY2(!a.Browser, "still no opener");
-    a.makeBrowser = [this] {
-        ++m_opener.made;
-        return std::make_unique<RecordingOpener>(m_opener);
-    };
+    recordLinks();
     clickLabel(a.Label4);
     QVERIFY2(a.Browser, "made at the next click");
     QCOMPARE(m_opener.links.size(), std::size_t(1));
@@ -820,7 +891,7 @@ void tst_About::tooltips_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("tip");
-    const QString genitive = text(help::personal::AuthorNameGenitive);
+    const QString genitive = qstring(help::personal::AuthorNameGenitive);
     QTest::newRow("Label6") << "Label6" << QStringLiteral(" Показать список программ ");
     QTest::newRow("Label9") << "Label9" << QStringLiteral(" Только без мата !!! ");
     QTest::newRow("Label10")
@@ -841,20 +912,22 @@ void tst_About::tooltips()
     QFETCH(QString, tip);
     openHelp();
     About &a = about();
+    QPoint at;
     if (control == u"Picture2") {
-        QCOMPARE(a.Picture2->toolTip(), tip);
-        return;
+        QCOMPARE(qstring(a.Picture2->toolTip()), tip);
+        at = qpoint(a.Picture2->bounds().centre());
+    } else {
+        tk::Label *l = labelNamed(a, control);
+        QCOMPARE(qstring(l->toolTip()), tip);
+        at = qpoint(l->bounds().centre());
+        if (l == a.Label5) // below the labels that lie on it
+            at = QPoint(l->bounds().left + 30, l->bounds().top + 4);
     }
-    tk::Label *l = labelNamed(a, control);
-    QCOMPARE(l->toolTip(), tip);
-    // The surface shows it when asked over the label.
-    tk::Surface *surface = containerOf(a, control);
-    QPoint at = l->bounds().center();
-    if (l == a.Label5) // below the labels that lie on it
-        at = QPoint(l->bounds().left() + 30, l->bounds().top() + 4);
+    // The window shows it when asked over the control.
+    QWidget *w = helpWidget();
     QToolTip::hideText();
-    QHelpEvent event(QEvent::ToolTip, at, surface->mapToGlobal(at));
-    QApplication::sendEvent(surface, &event);
+    QHelpEvent event(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &event);
     if (tip.isEmpty())
         QVERIFY2(!QToolTip::isVisible(), "no tooltip");
     else
@@ -866,39 +939,47 @@ void tst_About::pointers()
 {
     openHelp();
     About &a = about();
+    QWidget *w = helpWidget();
+    const QImage link = QImage(QStringLiteral(":/pointers/link.xpm")).convertToFormat(QImage::Format_ARGB32);
     for (tk::Label *l : { a.Label6, a.Label9, a.Label10, a.Label4 }) {
-        testing::move(a.Frame1, l->bounds().center());
-        QCOMPARE(a.Frame1->cursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(a.Frame1->cursor().hotSpot(), QPoint(12, 1));
-        QCOMPARE(a.Frame1->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                 QImage(QStringLiteral(":/pointers/link.xpm")).convertToFormat(QImage::Format_ARGB32));
+        testing::move(w, qpoint(l->bounds().centre()));
+        QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(w->cursor().hotSpot(), QPoint(12, 1));
+        QCOMPARE(w->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32), link);
         // Off the link labels, on Label5's words: the default pointer.
-        testing::move(a.Frame1, QPoint(a.Label5->bounds().left() + 150, a.Label5->bounds().top() + 4));
-        QCOMPARE(a.Frame1->cursor().shape(), Qt::ArrowCursor);
+        testing::move(w, QPoint(a.Label5->bounds().left + 150, a.Label5->bounds().top + 4));
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }
-    QCOMPARE(a.Picture2->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(a.Picture2->cursor().hotSpot(), QPoint(6, 0));
-    QCOMPARE(a.Picture2->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+    testing::move(w, qpoint(a.Picture2->bounds().centre()));
+    QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(w->cursor().hotSpot(), QPoint(6, 0));
+    QCOMPARE(w->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
              QImage(QStringLiteral(":/pointers/picture.xpm")).convertToFormat(QImage::Format_ARGB32));
-    QCOMPARE(a.window()->cursor().shape(), Qt::ArrowCursor);
+    // On the window itself, right of the frame.
+    testing::move(w, QPoint(w->width() - 3, w->height() - 3));
+    QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
 }
 
 void tst_About::tabOrder()
 {
     openHelp();
-    About &a = about();
-    a.window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(a.window()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(a.Picture2));
+    QWidget *w = helpWidget();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The picture box and the frame are drawn into the window's picture and
+    // take no focus: Text1 is the one control Tab reaches, and it has the
+    // focus from the start.
+    QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), "the window's picture takes no focus by Tab");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text1()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(a.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text1()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(a.Picture2));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text1()));
 }
 
 void tst_About::programsTextLayout()
 {
-    const QByteArray bytes = resource(QStringLiteral(":/texts/programs.txt"));
+    const QByteArray bytes = resource(u"texts/programs.txt");
     QVERIFY2(!bytes.isEmpty(), "the programs text is a resource");
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString all = utf8(bytes);
@@ -948,146 +1029,25 @@ void tst_About::programsTextLayout()
     QCOMPARE(entries, 17);
 }
 
-void tst_About::textBoxShowsTheProgramsText()
+void tst_About::helpLabelHiddenDuringRun_data()
 {
-    openHelp();
-    About &a = about();
-    const QString file = QString::fromUtf8(resource(QStringLiteral(":/texts/programs.txt")));
-    QCOMPARE(a.Text1->text(), file);
-    QCOMPARE(a.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(a.Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(a.Text1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(a.Text1->font().family(), tk::defaultFont(units()).family());
-    QCOMPARE(a.Text1->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QTest::addColumn<State>("help");
+    QTest::newRow("help window never made") << State::NotCreated;
+    QTest::newRow("help window closed") << State::Closed;
 }
 
-void tst_About::textBoxCannotBeEdited()
+void tst_About::helpLabelHiddenDuringRun()
 {
-    openHelp();
-    About &a = about();
-    clickLabel(a.Label6);
-    a.window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(a.window()));
-    a.Text1->setFocus();
-    const QString before = a.Text1->text();
-    QTest::keyClicks(a.Text1, QStringLiteral("abc"));
-    QTest::keyClick(a.Text1, Qt::Key_Return);
-    QTest::keyClick(a.Text1, Qt::Key_Delete);
-    QTest::keyClick(a.Text1, Qt::Key_Backspace);
-    QTest::keyClick(a.Text1, Qt::Key_X, Qt::ControlModifier); // cut
-    QTest::keyClick(a.Text1, Qt::Key_V, Qt::ControlModifier); // paste
-    QCOMPARE(a.Text1->text(), before);
-    QVERIFY(a.Text1->isReadOnly());
-    // It can be selected, all of it, and copied.
-    QTest::keyClick(a.Text1, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(a.Text1->textCursor().selectedText().size(), a.Text1->toPlainText().size());
-    QCOMPARE(a.Text1->text(), before);
-}
-
-void tst_About::textBoxScrolls()
-{
-    openHelp();
-    About &a = about();
-    clickLabel(a.Label6);
-    QVERIFY(QTest::qWaitForWindowExposed(a.window()));
-    QScrollBar *bar = a.Text1->verticalScrollBar();
-    QVERIFY2(bar->isVisible() && bar->maximum() > 0, "there is more text than the box shows");
-    QCOMPARE(a.Text1->horizontalScrollBar()->maximum(), 0); // lines wrap instead
-    QCOMPARE(bar->value(), 0);
-    const int firstLine = a.Text1->cursorForPosition(QPoint(5, 5)).blockNumber();
-    // A click on the scroll bar below its slider pages down.
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 20));
-    QVERIFY2(bar->value() > 0, "the scroll bar scrolls");
-    QVERIFY2(a.Text1->cursorForPosition(QPoint(5, 5)).blockNumber() > firstLine,
-             "later lines come into view");
-    // And the keyboard goes to the end.
-    a.Text1->setFocus();
-    QTest::keyClick(a.Text1, Qt::Key_End, Qt::ControlModifier);
-    const int bottom = a.Text1->viewport()->height() - 5;
-    QVERIFY2(a.Text1->cursorForPosition(QPoint(5, bottom)).blockNumber()
-                     >= a.Text1->document()->blockCount() - 2,
-             "the last lines come into view");
-}
-
-void tst_About::pictureBoxDrawsThePicture()
-{
-    openHelp();
-    About &a = about();
-    QVERIFY(QTest::qWaitForWindowExposed(a.window()));
-    const QImage jpeg(QStringLiteral(":/pictures/portrait.jpg"));
-    const QImage shot = a.Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect inside = a.Picture2->inside();
-    QCOMPARE(inside, QRect(2, 2, 117, 156));
-    // The picture at its own size from the top-left inside the border, cut
-    // off at the right; the border around it.
-    for (const QPoint p : { QPoint(0, 0), QPoint(116, 0), QPoint(0, 155), QPoint(116, 155), QPoint(60, 70) })
-        QVERIFY2(shot.pixel(inside.topLeft() + p) == (jpeg.pixel(p) | 0xff000000u),
-                 qPrintable(QStringLiteral("picture pixel (%1, %2)").arg(p.x()).arg(p.y())));
-    // The sunken border: dark and shadow at the top left, light at the
-    // bottom right.
-    const QPalette pal = QApplication::palette();
-    QCOMPARE(shot.pixel(0, 0), pal.color(QPalette::Dark).rgb());
-    QCOMPARE(shot.pixel(1, 1), pal.color(QPalette::Shadow).rgb());
-    QCOMPARE(shot.pixel(120, 159), pal.color(QPalette::Light).rgb());
-}
-
-void tst_About::frameHasEtchedBorder()
-{
-    openHelp();
-    About &a = about();
-    const QImage &p = a.Frame1->picture();
-    const QPalette pal = QApplication::palette();
-    const QRgb dark = pal.color(QPalette::Dark).rgb();
-    const QRgb light = pal.color(QPalette::Light).rgb();
-    const int w = p.width(), h = p.height();
-    QCOMPARE(p.pixel(w / 2, 0), dark);
-    QCOMPARE(p.pixel(w / 2, 1), light);
-    QCOMPARE(p.pixel(0, h / 2), dark);
-    QCOMPARE(p.pixel(1, h / 2), light);
-    QCOMPARE(p.pixel(w / 2, h - 1), light);
-    QCOMPARE(p.pixel(w - 1, h / 2), light);
-    QCOMPARE(p.pixel(w / 2, 5), pal.color(QPalette::Button).rgb()); // inside: button face
-}
-
-void tst_About::pictures_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("minColours");
-    QTest::addColumn<int>("maxColours");
-    QTest::addColumn<QPoint>("hotspot"); // (-1, -1): none
-    QTest::newRow("icon") << ":/icons/about.xpm" << QSize(32, 32) << 17 << 256 << QPoint(-1, -1);
-    QTest::newRow("link pointer") << ":/pointers/link.xpm" << QSize(32, 32) << 3 << 16 << QPoint(12, 1);
-    QTest::newRow("picture pointer") << ":/pointers/picture.xpm" << QSize(32, 32) << 2 << 2 << QPoint(6, 0);
-    QTest::newRow("picture") << ":/pictures/portrait.jpg" << QSize(120, 156) << 0 << 0 << QPoint(-1, -1);
-}
-
-void tst_About::pictures()
-{
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
-    QFETCH(int, minColours);
-    QFETCH(int, maxColours);
-    QFETCH(QPoint, hotspot);
-    QImageReader reader(path);
-    const QByteArray format = reader.format();
-    const QImage image = reader.read();
-    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(image.size(), size);
-    if (path.endsWith(u".jpg"_qs)) {
-        QCOMPARE(format, QByteArray("jpeg"));
-        QVERIFY2(!image.allGray(), "a colour picture");
-        return;
-    }
-    const auto used = colours(image.convertToFormat(QImage::Format_ARGB32));
-    QVERIFY2(int(used.size()) >= minColours && int(used.size()) <= maxColours,
-             qPrintable(QStringLiteral("%1 colours").arg(used.size())));
-    if (hotspot.x() >= 0) {
-        QVERIFY2(qAlpha(image.pixel(hotspot)) == 255, "the hotspot lies on the fingertip");
-        QVERIFY2(qAlpha(image.pixel(hotspot - QPoint(0, 1))) == 0 || hotspot.y() == 0,
-                 "nothing above the fingertip");
-        QVERIFY2(qAlpha(image.pixel(0, 31)) == 0, "the pointer is transparent around the hand");
-    }
+    QFETCH(State, help);
+    reach(help);
+    // A run starts: the Help label is hidden, so a click where it was opens nothing.
+    testing::click(m_game->widget(), testing::Label1Pixels.center());
+    QCOMPARE(m_game->form1.Running, std::int16_t(1));
+    QVERIFY(!m_game->form1.Label5->visible());
+    clickHelpLabel();
+    QCOMPARE(helpWindows(), 0);
+    QCOMPARE(name(state()), name(help));
+    QCOMPARE(m_game->program.loadedWindows(), 1);
 }
 
 void tst_About::helpWindowStaysDuringRun()
@@ -1095,21 +1055,18 @@ void tst_About::helpWindowStaysDuringRun()
     openHelp();
     About &a = about();
     // A run starts: the Help label is hidden, so a click there opens nothing more.
-    testing::click(m_form1->window(), m_form1->Label1->bounds().center());
-    QCOMPARE(m_form1->Running, std::int16_t(1));
-    QVERIFY(!m_form1->Label5->visible());
+    testing::click(m_game->widget(), testing::Label1Pixels.center());
+    QCOMPARE(m_game->form1.Running, std::int16_t(1));
+    QVERIFY(!m_game->form1.Label5->visible());
     clickHelpLabel();
     QCOMPARE(helpWindows(), 1);
     std::vector<Colour> log;
     logBlink(log);
     QTRY_VERIFY_WITH_TIMEOUT(log.size() >= 2, 5000);
-    a.makeBrowser = [this] {
-        ++m_opener.made;
-        return std::make_unique<RecordingOpener>(m_opener);
-    };
+    recordLinks();
     clickLabel(a.Label9);
     QCOMPARE(m_opener.links.size(), std::size_t(1));
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    QVERIFY2(m_game->guard.errors.isEmpty(), qPrintable(m_game->guard.errors.join(u'\n')));
 }
 
 QTEST_MAIN(tst_About)

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The core, the game window and the help window know no window system: none
 # of their files includes a header of Qt or of Windows, and their libraries
 # use no symbol of Qt.

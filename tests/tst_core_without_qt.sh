@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the toolkit's core, the two windows and their core tests where Qt
 # cannot be found at all, and runs those tests.
 # Usage: tst_core_without_qt.sh CMAKE SOURCE-DIR BUILD-DIR

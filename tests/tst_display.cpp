@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program on an X display (Xvfb), driven with xdotool as a
 // person would: it starts, looks right, stays put, plays, and ends.
 #include "display.h"
@@ -88,12 +92,14 @@ QPoint tst_Display::startRun(const QRect &c)
 QPoint tst_Display::walkTargets(const QRect &c, QPoint at, int count)
 {
     for (int k = 0; k < count; ++k) {
-        // The target shows once the previous one is reached and drawn.
+        // The target shows once the previous one is reached and drawn; until
+        // then the nearest red is the one just reached, under the pointer.
         std::vector<QPoint> way;
+        auto ahead = [&] { return !way.empty() && way.back() != at; };
         QDeadlineTimer deadline(3000);
-        while (way.empty() && !deadline.hasExpired())
+        while (!ahead() && !deadline.hasExpired())
             way = findWay(display::screen(), c, at - c.topLeft(), Red);
-        if (way.empty()) {
+        if (!ahead()) {
             qWarning("no way to target %d", k);
             return { -1, -1 };
         }
@@ -149,8 +155,21 @@ void tst_Display::windowStaysInPlace()
     display::Program program(QStringLiteral(ZIGUN_BINARY));
     const QString id = startGame(program);
     QVERIFY(!id.isEmpty());
+    // Its place by design; a window manager may move it by up to its
+    // frame's width so that the frame shows (xfwm4 keeps title bars on the
+    // screen).
+    const QPoint design(3, 22);
+    QDeadlineTimer settled(3000);
+    while (client(id).topLeft() != design && !settled.hasExpired())
+        QThread::msleep(20);
     const QPoint home = client(id).topLeft();
-    QCOMPARE(home, QPoint(3, 22));
+    const QMargins frame = display::frameExtents(id);
+    if (home != design)
+        qWarning("the game window stands at (%d, %d), framed by %d, %d, %d, %d", home.x(), home.y(),
+                 frame.left(), frame.top(), frame.right(), frame.bottom());
+    QVERIFY2(home.x() >= design.x() && home.x() <= design.x() + frame.left()
+                     && home.y() >= design.y() && home.y() <= design.y() + frame.top(),
+             qPrintable(QStringLiteral("at (%1, %2), not at its place").arg(home.x()).arg(home.y())));
     display::run({ QStringLiteral("windowmove"), id, QStringLiteral("200"), QStringLiteral("150") });
     QTRY_COMPARE_WITH_TIMEOUT(client(id).topLeft(), home, 3000);
     QVERIFY(display::closeWindow(id));

@@ -1,54 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window as designed: its properties, its controls, the picture of
 // every stage of the course, and the course's reachability.
 #include "course_geometry.h"
 #include "events.h"
+#include "gametest.h"
 #include "paths.h"
 
 #include "game/course.h"
 #include "game/form1.h"
 #include "game/form1design.h"
-#include "toolkit/program.h"
-#include "toolkit/surface.h"
+#include "platform/qt/qtplatform.h"
+#include "toolkit/error.h"
+#include "toolkit/window.h"
 
 #include <QFontInfo>
+#include <QPalette>
 #include <QTest>
 
 #include <memory>
 
-using game::Form1;
 using tk::Colour;
 using namespace testing;
 
 namespace {
 
-constexpr QRect Label1Pixels(377, 186, 150, 56);
-constexpr QRect Label5Pixels(558, 9, 81, 23);
-
-// Puts the window in the look of a run at stage k, control by control.
-void showStage(Form1 &form, int k)
-{
-    form.window()->dispatch(QStringLiteral("test"), [&] {
-        form.Label1->setBackColour(game::PaleYellow);
-        form.Label1->setCaption(game::text::Instruction.toString());
-        form.Label1->setFontSize(game::RunFontPoints);
-        form.Label1->setEnabled(false);
-        form.Label5->setVisible(false);
-        for (int i = 0; i < game::CourseLength; ++i) {
-            form.Line1(std::int16_t(i)).setVisible(i <= k);
-            form.Shape1(std::int16_t(i)).setVisible(i == k);
-        }
-    });
-}
-
-Colour pixel(const Form1 &form, int x, int y)
-{
-    const tk::Units units = form.program().units();
-    return form.point(units.toScale(x, tk::TwipsPerPoint), units.toScale(y, tk::TwipsPerPoint));
-}
-
 QString where(int x, int y)
 {
     return QStringLiteral("(%1, %2)").arg(x).arg(y);
+}
+
+QString joined(const std::vector<tk::String> &lines)
+{
+    QStringList all;
+    for (const tk::String &line : lines)
+        all << qstring(line);
+    return all.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -77,27 +66,27 @@ private slots:
     void scalesWithResolution();
 
 private:
-    std::unique_ptr<tk::Program> m_program;
-    std::unique_ptr<Form1> m_form;
+    game::Form1 &form() const { return m_game->form1; }
+    Colour pixel(int x, int y) const { return m_game->pixel(x, y); }
+
+    std::unique_ptr<Game> m_game;
 };
 
 void tst_Form1::init()
 {
-    m_program = std::make_unique<tk::Program>(tk::Units(15));
-    m_form = std::make_unique<Form1>(*m_program);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form->window()));
+    m_game = std::make_unique<Game>();
+    QVERIFY(m_game->start());
 }
 
 void tst_Form1::cleanup()
 {
-    m_form.reset();
-    m_program.reset();
+    m_game.reset();
 }
 
 void tst_Form1::windowProperties()
 {
-    tk::Surface *w = m_form->window();
+    const QWidget *w = m_game->widget();
+    QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral(" KVE Зигун   v.4.1"));
     QCOMPARE(w->windowTitle().size(), 18);
     QCOMPARE(w->size(), QSize(648, 536));
@@ -111,10 +100,10 @@ void tst_Form1::windowProperties()
     QVERIFY2((flags & Qt::WindowType_Mask) == Qt::Window, "a normal window, with a taskbar button");
     QVERIFY2(!w->windowIcon().isNull(), "the mouse icon");
     QCOMPARE(w->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
-    QVERIFY(m_form->Timer1);
-    QCOMPARE(m_form->Timer1->interval(), 500);
-    QCOMPARE(m_form->Running, std::int16_t(0));
-    QCOMPARE(m_form->Stage, std::int16_t(0));
+    QVERIFY(form().Timer1);
+    QCOMPARE(form().Timer1->interval(), 500);
+    QCOMPARE(form().Running, std::int16_t(0));
+    QCOMPARE(form().Stage, std::int16_t(0));
 }
 
 void tst_Form1::labels_data()
@@ -137,70 +126,76 @@ void tst_Form1::labels()
     QFETCH(QString, caption);
     QFETCH(quint32, back);
     QFETCH(int, pixelSize);
-    tk::Label *label = name == u"Label1"_qs ? m_form->Label1 : m_form->Label5;
-    QCOMPARE(label->name(), name);
-    QCOMPARE(label->bounds(), rect);
-    QCOMPARE(label->caption(), caption);
+    tk::Label *label = name == u"Label1"_qs ? form().Label1 : form().Label5;
+    QCOMPARE(qstring(label->name()), name);
+    QCOMPARE(qrect(label->bounds()), rect);
+    QCOMPARE(qstring(label->caption()), caption);
     QCOMPARE(label->backColour().packed(), back);
     QCOMPARE(label->foreColour(), game::ButtonText);
     QVERIFY(label->enabled());
     QVERIFY(label->visible());
-    const QFont font = label->font();
-    QCOMPARE(font.pixelSize(), pixelSize);
-    QVERIFY(font.bold());
-    QVERIFY(font.italic());
-    QVERIFY(!font.underline());
-    QVERIFY(!font.strikeOut());
+    const tk::Font font = label->font();
+    QCOMPARE(font.pixelSize, pixelSize);
+    QVERIFY2(font.weight >= 700, "bold");
+    QVERIFY(font.italic);
+    QVERIFY(!font.underline);
+    QVERIFY(!font.strikeOut);
+    const QFont qfont = m_game->platform.qtFonts().qfont(font);
+    QCOMPARE(qfont.pixelSize(), pixelSize);
+    QVERIFY(qfont.bold());
+    QVERIFY(qfont.italic());
+    QVERIFY(!qfont.underline());
+    QVERIFY(!qfont.strikeOut());
     // The metric twin of the design's serif, with Cyrillic letters.
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(QFontInfo(qfont).family(), QStringLiteral("Liberation Serif"));
 
     // Its back colour fills the rectangle; the field lies right outside.
     const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
-    const Colour fill = back == game::ButtonFace.packed() ? Colour::fromQRgb(face) : Colour(back);
-    QCOMPARE(pixel(*m_form, rect.left(), rect.bottom()), fill);
-    QCOMPARE(pixel(*m_form, rect.right(), rect.bottom()), fill);
-    QCOMPARE(pixel(*m_form, rect.left() - 1, rect.top()), game::FieldBlue);
-    QCOMPARE(pixel(*m_form, rect.right() + 1, rect.bottom()), game::FieldBlue);
-    QCOMPARE(pixel(*m_form, rect.left(), rect.bottom() + 1), game::FieldBlue);
+    const Colour fill = back == game::ButtonFace.packed() ? Colour::fromRgb32(face) : Colour(back);
+    QCOMPARE(pixel(rect.left(), rect.bottom()), fill);
+    QCOMPARE(pixel(rect.right(), rect.bottom()), fill);
+    QCOMPARE(pixel(rect.left() - 1, rect.top()), game::FieldBlue);
+    QCOMPARE(pixel(rect.right() + 1, rect.bottom()), game::FieldBlue);
+    QCOMPARE(pixel(rect.left(), rect.bottom() + 1), game::FieldBlue);
 }
 
 void tst_Form1::startCaptionStandsOnOneLine()
 {
-    const QStringList lines = m_form->Label1->lines();
-    QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.front().trimmed(), QStringLiteral("Старт игры"));
+    const std::vector<tk::String> lines = form().Label1->lines();
+    QCOMPARE(lines.size(), std::size_t(1));
+    QCOMPARE(qstring(lines.front()).trimmed(), QStringLiteral("Старт игры"));
     // The letters are drawn inside the label, none cut at its right edge:
     // the label's last column is all back colour.
     for (int y = Label1Pixels.top(); y <= Label1Pixels.bottom(); ++y)
-        QVERIFY2(pixel(*m_form, Label1Pixels.right(), y) == game::PalePink, qPrintable(where(Label1Pixels.right(), y)));
+        QVERIFY2(pixel(Label1Pixels.right(), y) == game::PalePink, qPrintable(where(Label1Pixels.right(), y)));
     // The run's instruction wraps inside the label at 12 points.
-    showStage(*m_form, 0);
-    const QStringList runLines = m_form->Label1->lines();
+    m_game->showStage(0);
+    const std::vector<tk::String> runLines = form().Label1->lines();
     QVERIFY2(runLines.size() >= 2, "the instruction needs several lines");
-    QCOMPARE(runLines.join(QLatin1Char(' ')), game::text::Instruction.toString());
+    QCOMPARE(joined(runLines), qstring(game::text::Instruction));
 }
 
 void tst_Form1::courseControls()
 {
-    QCOMPARE(m_form->Line1.size(), 21);
-    QCOMPARE(m_form->Shape1.size(), 21);
+    QCOMPARE(form().Line1.size(), 21);
+    QCOMPARE(form().Shape1.size(), 21);
     for (std::int16_t k = 0; k < 21; ++k) {
-        QVERIFY2(!m_form->Line1(k).visible(), "segments are hidden at creation");
-        QVERIFY2(!m_form->Shape1(k).visible(), "targets are hidden at creation");
-        QCOMPARE(m_form->Line1(k).name(), QStringLiteral("Line1(%1)").arg(k));
+        QVERIFY2(!form().Line1(k).visible(), "segments are hidden at creation");
+        QVERIFY2(!form().Shape1(k).visible(), "targets are hidden at creation");
+        QCOMPARE(qstring(form().Line1(k).name()), QStringLiteral("Line1(%1)").arg(k));
     }
     for (std::int16_t bad : { std::int16_t(21), std::int16_t(-1), std::int16_t(32767) }) {
-        QVERIFY_THROWS_EXCEPTION(tk::Error, m_form->Line1(bad));
-        QVERIFY_THROWS_EXCEPTION(tk::Error, m_form->Shape1(bad));
+        QVERIFY_THROWS_EXCEPTION(tk::Error, form().Line1(bad));
+        QVERIFY_THROWS_EXCEPTION(tk::Error, form().Shape1(bad));
     }
 }
 
 void tst_Form1::idlePicture()
 {
     const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
-    for (int y = 0; y < 536; ++y) {
-        for (int x = 0; x < 648; ++x) {
-            const Colour c = pixel(*m_form, x, y);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const Colour c = pixel(x, y);
             if (Label1Pixels.contains(x, y) || Label5Pixels.contains(x, y)) {
                 QVERIFY2(c != game::FieldBlue, qPrintable(where(x, y)));
                 continue;
@@ -208,8 +203,8 @@ void tst_Form1::idlePicture()
             QVERIFY2(c == game::FieldBlue, qPrintable(where(x, y) + QStringLiteral(" is not the field")));
         }
     }
-    QCOMPARE(pixel(*m_form, 378, 240), game::PalePink);
-    QCOMPARE(pixel(*m_form, 559, 31), Colour::fromQRgb(face));
+    QCOMPARE(pixel(378, 240), game::PalePink);
+    QCOMPARE(pixel(559, 31), Colour::fromRgb32(face));
 }
 
 void tst_Form1::stagePicture_data()
@@ -222,12 +217,12 @@ void tst_Form1::stagePicture_data()
 void tst_Form1::stagePicture()
 {
     QFETCH(int, stage);
-    showStage(*m_form, stage);
+    m_game->showStage(stage);
     const Colour targetColour = stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
     int targetPixels = 0;
-    for (int y = 0; y < 536; ++y) {
-        for (int x = 0; x < 648; ++x) {
-            const Colour c = pixel(*m_form, x, y);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const Colour c = pixel(x, y);
             if (inTarget(stage, x, y)) {
                 ++targetPixels;
                 QVERIFY2(c == targetColour, qPrintable(where(x, y) + QStringLiteral(" is not the target")));
@@ -265,9 +260,9 @@ void tst_Form1::hiddenTargetUncovers()
     // Target k is hidden when stage k + 1 begins: what lies beneath shows,
     // the segments where they cover it and the field where none does.
     QFETCH(int, target);
-    showStage(*m_form, target + 1);
-    for (int y = 0; y < 536; ++y) {
-        for (int x = 0; x < 648; ++x) {
+    m_game->showStage(target + 1);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
             if (!inTarget(target, x, y) || inTarget(target + 1, x, y))
                 continue;
             bool edge = false, segment = false;
@@ -276,7 +271,7 @@ void tst_Form1::hiddenTargetUncovers()
                 segment |= cover == Cover::Yes;
                 edge |= cover == Cover::Edge;
             }
-            const Colour c = pixel(*m_form, x, y);
+            const Colour c = pixel(x, y);
             if (segment)
                 QVERIFY2(c == game::PaleYellow, qPrintable(where(x, y) + QStringLiteral(" is not the segment")));
             else if (!edge)
@@ -295,66 +290,62 @@ void tst_Form1::stageIsReachable()
     // A search through the read-back picture: from where the player stands,
     // through anything but the field, to the current target.
     QFETCH(int, stage);
-    showStage(*m_form, stage);
+    m_game->showStage(stage);
     const QPoint start = stage == 0 ? QPoint(Label1Pixels.center()) : targetCentre(stage - 1);
     const Colour goal = stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
-    QCOMPARE_NE(pixel(*m_form, start.x(), start.y()), game::FieldBlue);
+    QCOMPARE_NE(pixel(start.x(), start.y()), game::FieldBlue);
 
-    const auto way = findWay(
-            QSize(648, 536), start,
-            [&](QPoint p) { return pixel(*m_form, p.x(), p.y()) != game::FieldBlue; },
-            [&](QPoint p) { return pixel(*m_form, p.x(), p.y()) == goal; });
+    const auto way = wayTo(form(), start, goal);
     QVERIFY2(!way.empty(), qPrintable(QStringLiteral("no way to target %1").arg(stage)));
 }
 
 void tst_Form1::movesOverDisabledStartLabelReachWindow()
 {
     int moves = 0;
-    tk::Surface *w = m_form->window();
+    tk::Window *w = m_game->window();
     auto rules = w->mouseMove;
     w->mouseMove = [&](std::int16_t b, std::int16_t s, double x, double y) {
         ++moves;
         rules(b, s, x, y);
     };
-    testing::move(w, Label1Pixels.center());
+    m_game->move(Label1Pixels.center());
     QCOMPARE(moves, 0); // idle: the enabled label takes it
-    showStage(*m_form, game::GoalIndex);
-    testing::move(w, Label1Pixels.center());
-    testing::move(w, targetCentre(game::GoalIndex) + QPoint(0, 20));
+    m_game->showStage(game::GoalIndex);
+    m_game->move(Label1Pixels.center());
+    m_game->move(targetCentre(game::GoalIndex) + QPoint(0, 20));
     QCOMPARE(moves, 2);
     // Over the goal the read-back is green.
     const QPoint goal = targetCentre(game::GoalIndex);
-    QCOMPARE(pixel(*m_form, goal.x(), goal.y()), game::GoalGreen);
+    QCOMPARE(pixel(goal.x(), goal.y()), game::GoalGreen);
 }
 
 void tst_Form1::scalesWithResolution()
 {
     // At 120 dpi, 12 twips a pixel: positions scale, segments keep 20 px.
-    m_form.reset();
-    m_program = std::make_unique<tk::Program>(tk::Units(12));
-    m_form = std::make_unique<Form1>(*m_program);
-    m_form->show();
-    QCOMPARE(m_form->window()->size(), QSize(810, 670));
-    QCOMPARE(m_form->Label1->bounds(), QRect(471, 233, 188, 70));
-    QCOMPARE(m_form->Label5->bounds(), QRect(698, 11, 101, 29));
-    QCOMPARE(m_form->Label1->font().pixelSize(), 30);
+    m_game.reset();
+    m_game = std::make_unique<Game>(tk::Units(12));
+    form().show();
+    QCOMPARE(m_game->widget()->size(), QSize(810, 670));
+    QCOMPARE(qrect(form().Label1->bounds()), QRect(471, 233, 188, 70));
+    QCOMPARE(qrect(form().Label5->bounds()), QRect(698, 11, 101, 29));
+    QCOMPARE(form().Label1->font().pixelSize, 30);
 
     for (int k = 0; k <= game::GoalIndex; ++k) {
-        showStage(*m_form, k);
+        m_game->showStage(k);
         const QPoint c = targetCentre(k, 12);
         const Colour colour = k == game::GoalIndex ? game::GoalGreen : game::TargetRed;
-        QVERIFY2(pixel(*m_form, c.x(), c.y()) == colour, qPrintable(QStringLiteral("target %1").arg(k)));
-        QVERIFY2(m_form->Shape1(std::int16_t(k)).bounds().width() == (k == game::GoalIndex ? 23 : 11),
+        QVERIFY2(pixel(c.x(), c.y()) == colour, qPrintable(QStringLiteral("target %1").arg(k)));
+        QVERIFY2(form().Shape1(std::int16_t(k)).bounds().width == (k == game::GoalIndex ? 23 : 11),
                  "targets are 135 twips across, the goal 270");
     }
-    QCOMPARE(m_form->Shape1(20).bounds(), QRect(556, 258, 23, 23));
+    QCOMPARE(qrect(form().Shape1(20).bounds()), QRect(556, 258, 23, 23));
 
     // Segment 9 runs level at y = 7665 twips: 21 rows of pixel centres lie
     // within 10 pixels of it, at any resolution.
     const int x = 400, y = testing::px(7665, 12);
     int rows = 0;
     for (int dy = -15; dy <= 15; ++dy)
-        rows += pixel(*m_form, x, y + dy) == game::PaleYellow;
+        rows += pixel(x, y + dy) == game::PaleYellow;
     QCOMPARE(rows, 21);
 }
 

@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window of the real program on an X display (Xvfb), driven with
-// xdotool: the Help label opens one window, centred, that blinks and grows;
-// the program ends with the game window, whatever became of the help window.
+// xdotool: the Help label opens one window, centred frame and all on the
+// work area, that blinks and grows; the program ends with the game window,
+// whatever became of the help window.
 #include "display.h"
 
 #include "help/personal.h"
@@ -20,7 +25,7 @@ constexpr QRgb TextBlue = 0xff0000ffu;
 constexpr QRect HelpLabel(558, 9, 81, 23);   // in the game window
 constexpr QSize HelpClient(455, 175);
 constexpr QRect Label6(135 + 6, 104 + 25, 126, 14); // in the help window, through Frame1
-constexpr int EnlargedHeight = 352;          // 5280 twips
+constexpr int EnlargedHeight = 352;          // 5280 twips, frame and all
 
 enum class Help { NeverMade, Closed, Open, Enlarged };
 
@@ -40,7 +45,9 @@ class tst_HelpWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void opensOneCentredWindowThatBlinksAndGrows();
+    void opensOneWindowThatBlinksAndGrows();
+    void frameCentredOnTheWorkArea_data();
+    void frameCentredOnTheWorkArea();
     void programEndsWithGameWindow_data();
     void programEndsWithGameWindow();
     void linkWithoutUrlHandler();
@@ -74,7 +81,7 @@ QString tst_HelpWindow::openHelp(const QString &game)
     return ids.size() == 1 ? ids.front() : QString();
 }
 
-void tst_HelpWindow::opensOneCentredWindowThatBlinksAndGrows()
+void tst_HelpWindow::opensOneWindowThatBlinksAndGrows()
 {
     display::Program program(QStringLiteral(ZIGUN_BINARY));
     const QString game = waitForGame(program.process());
@@ -85,12 +92,6 @@ void tst_HelpWindow::opensOneCentredWindowThatBlinksAndGrows()
     QVERIFY2(!help.isEmpty(), "the Help label opens one help window");
     const QRect client = display::geometry(help);
     QCOMPARE(client.size(), HelpClient);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY2(std::abs(client.center().x() - screen.center().x()) <= 1
-                     && std::abs(client.center().y() - screen.center().y()) <= 1,
-             qPrintable(QStringLiteral("centred on the screen: at (%1, %2)")
-                                .arg(client.x()).arg(client.y())));
-
     // Label6 blinks on the screen: its words blue, then not.
     const QRect label6 = Label6.translated(client.topLeft());
     bool blue = false, notBlue = false;
@@ -102,19 +103,23 @@ void tst_HelpWindow::opensOneCentredWindowThatBlinksAndGrows()
     QVERIFY2(blue && notBlue, "Label6 blinks blue and black");
 
     // A second click shows the same window: no second one, nothing moved.
+    // (Apart in time from the first, or the two make one double click.)
+    QThread::msleep(600);
     display::click(display::geometry(game).topLeft() + HelpLabel.center());
     QTest::qWait(500);
     QCOMPARE(display::findWindows(HelpTitle, 2000), QStringList(help));
     QCOMPARE(display::geometry(help), client);
 
-    // Label6 enlarges it downwards; a second click changes nothing.
+    // Label6 enlarges it downwards, to an outer height frame and all; a
+    // second click changes nothing.
+    auto outerHeight = [&help] { return display::frameGeometry(help).height(); };
     for (int i = 0; i < 2; ++i) {
         display::click(label6.center());
         QDeadlineTimer grown(3000);
-        while (display::geometry(help).height() != EnlargedHeight && !grown.hasExpired())
+        while (outerHeight() != EnlargedHeight && !grown.hasExpired())
             QThread::msleep(20);
         const QRect enlarged = display::geometry(help);
-        QCOMPARE(enlarged.height(), EnlargedHeight);
+        QCOMPARE(outerHeight(), EnlargedHeight);
         QCOMPARE(enlarged.topLeft(), client.topLeft());
         QCOMPARE(enlarged.width(), client.width());
     }
@@ -128,6 +133,53 @@ void tst_HelpWindow::opensOneCentredWindowThatBlinksAndGrows()
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
     QVERIFY2(display::findWindows(HelpTitle, 300, false).isEmpty(), "no help window is left");
+}
+
+void tst_HelpWindow::frameCentredOnTheWorkArea_data()
+{
+    QTest::addColumn<int>("loads");
+    QTest::newRow("first load") << 1;
+    QTest::newRow("loaded again after a close") << 2;
+}
+
+void tst_HelpWindow::frameCentredOnTheWorkArea()
+{
+    QFETCH(int, loads);
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString game = waitForGame(program.process());
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    QString help;
+    for (int k = 1; k <= loads; ++k) {
+        if (!help.isEmpty()) {
+            QVERIFY(display::closeWindow(help));
+            QTRY_VERIFY_WITH_TIMEOUT(display::findWindows(HelpTitle, 0).isEmpty(), 5000);
+            // Two clicks on one spot within the double-click time are a
+            // double click, which is one Click: a user takes longer.
+            QThread::msleep(600);
+        }
+        help = openHelp(game);
+        QVERIFY2(!help.isEmpty(), qPrintable(QStringLiteral("the help window opens, time %1").arg(k)));
+    }
+    // The window the user sees, frame and all, stands in the middle of the
+    // desktop's work area once the window manager has framed it.
+    const QRect area = display::workArea();
+    QRect frame;
+    auto centred = [&] {
+        frame = display::frameGeometry(help);
+        return std::abs(frame.center().x() - area.center().x()) <= 2
+                && std::abs(frame.center().y() - area.center().y()) <= 2;
+    };
+    QDeadlineTimer deadline(2000);
+    while (!centred() && !deadline.hasExpired())
+        QThread::msleep(20);
+    QVERIFY2(centred(), qPrintable(QStringLiteral("centred on the work area %1, %2 %3 x %4: the frame "
+                                                  "is at %5, %6 %7 x %8")
+                                           .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())
+                                           .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "closing the game window ends the program");
+    QCOMPARE(program.process().exitCode(), 0);
 }
 
 void tst_HelpWindow::programEndsWithGameWindow_data()

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program at a device pixel ratio other than 1 (QT_SCALE_FACTOR
 // under Xvfb): the game draws its picture in its own logical pixels and
 // the screen shows it scaled, so the look, the width of the segments and

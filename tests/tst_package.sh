@@ -1,9 +1,15 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: built with CPack from this build into a scratch
 # directory, its control fields and contents checked, unpacked into a
 # scratch root (no root rights needed) and the program in it started on
 # the display (run this under xvfb-run): its window shows, and closing it
-# ends the program with status 0.
+# ends the program with status 0. lintian --pedantic finds no error and no
+# warning in it, and the program in it is built with Debian's hardening.
 #   tst_package.sh CPACK BUILD-DIR XCLOSE
 set -eu
 cpack=$1
@@ -37,14 +43,15 @@ field() {
 [ "$(field Package)" = zigun ] || fail "Package: $(field Package)"
 [ "$(field Version)" = 4.1.0.0 ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
-case $(field Section) in
-    games | education) ;;
-    *) fail "Section: $(field Section)" ;;
-esac
-case $(field Maintainer) in
-    *?\ \<*@*\>) ;;
-    *) fail "Maintainer: $(field Maintainer)" ;;
-esac
+# A program for lessons in /usr/bin: section education, not games.
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+# The maker is the build's option.
+cache() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
+}
+[ "$(field Maintainer)" = "$(cache ZIGUN_MAKER) <$(cache ZIGUN_MAKER_EMAIL)>" ] \
+    || fail "Maintainer: $(field Maintainer)"
+[ "$(field Homepage)" = "$(cache ZIGUN_HOMEPAGE)" ] || fail "Homepage: $(field Homepage)"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
@@ -61,6 +68,9 @@ dpkg-deb -c "$deb" >"$scratch/contents"
         echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"
     done
     echo "./usr/share/metainfo/$id.metainfo.xml"
+    echo ./usr/share/man/man6/zigun.6.gz
+    echo ./usr/share/doc/zigun/copyright
+    echo ./usr/share/doc/zigun/changelog.gz
 } | sort >"$scratch/expected"
 awk '$1 !~ /^d/ { print $6 }' "$scratch/contents" | sort >"$scratch/files"
 diff -u "$scratch/expected" "$scratch/files" >&2 || fail "package files differ from the expected ones"
@@ -68,12 +78,33 @@ awk '{ print $1, $2 }' "$scratch/contents" | grep -v -E '^[-d]rw[-x]r-[-x]r-[-x]
     && fail "entries with other modes or owners"
 grep -q -E '^-rwxr-xr-x root/root .* \./usr/bin/zigun$' "$scratch/contents" || fail "usr/bin/zigun is not executable"
 
+# lintian, to the letter: no error, no warning. (Its infos are listed in
+# the README with the reason each may stay; there are none today.)
+lintian --pedantic --info --display-experimental --no-tag-display-limit "$deb" >"$scratch/lintian" 2>&1 \
+    || { cat "$scratch/lintian" >&2; fail "lintian did not run through"; }
+if grep -E '^[EW]: ' "$scratch/lintian" >&2; then
+    fail "lintian reports errors or warnings"
+fi
+grep -E '^[IPX]: ' "$scratch/lintian" >&2 || true
+
 # The program in a scratch root: system libraries only, no search path of
-# its own, and it runs.
+# its own, hardened as Debian builds (position-independent, read-only
+# relocations bound at start-up, stack protector, fortified calls), no
+# .comment note, and it runs.
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-if readelf -d "$root/usr/bin/zigun" | grep -E 'RPATH|RUNPATH' >&2; then
+program=$root/usr/bin/zigun
+if readelf -d "$program" | grep -E 'RPATH|RUNPATH' >&2; then
     fail "usr/bin/zigun carries a library search path"
+fi
+readelf -h "$program" | grep -q 'Type:.*DYN' || fail "usr/bin/zigun is not position-independent"
+readelf -d "$program" | grep -q 'FLAGS_1.*PIE' || fail "usr/bin/zigun is not linked as PIE"
+readelf -d "$program" | grep -q 'BIND_NOW' || fail "usr/bin/zigun does not bind at start-up (-z now)"
+readelf -l "$program" | grep -q GNU_RELRO || fail "usr/bin/zigun has no read-only relocations (-z relro)"
+readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "usr/bin/zigun has no stack protector"
+readelf --dyn-syms -W "$program" | grep -q '__[a-z]*_chk@' || fail "usr/bin/zigun has no fortified calls"
+if readelf -S -W "$program" | grep -F '.comment' >&2; then
+    fail "usr/bin/zigun has a .comment section"
 fi
 "$root/usr/bin/zigun" &
 pid=$!

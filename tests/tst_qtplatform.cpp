@@ -1,20 +1,25 @@
-// The window toolkit layer on a small window of its own: drawing order and
-// read-back, the drawing rule, input routing, errors, timers, the message
-// box and the program's end.
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The toolkit on the Qt platform: the widget shows exactly the picture, the
+// message box, input through Qt's events, captions in real fonts and the
+// disabled look.
 #include "events.h"
+#include "gametest.h"
 
+#include "platform/qt/qtplatform.h"
 #include "toolkit/form.h"
-#include "toolkit/messagebox.h"
 #include "toolkit/program.h"
-#include "toolkit/surface.h"
 
-#include <QLabel>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <cmath>
 #include <memory>
 
 using tk::Colour;
@@ -26,6 +31,7 @@ constexpr Colour Pink { 0xFFC0FF };
 constexpr Colour Yellow { 0xC0FFFF };
 constexpr Colour Red { 0x0000FF };
 constexpr Colour Green { 0x00FF00 };
+constexpr Colour PaleYellow { 0xC0FFFF };
 
 // 200 x 100 pixels at 96 dpi, scale unit points. From the bottom up: an
 // opaque label, a line across it, a circle on the line, a second label.
@@ -39,58 +45,57 @@ constexpr tk::WindowDesign TestDesign {
 class TestForm : public tk::Form
 {
 public:
-    explicit TestForm(tk::Program &program) : tk::Form(program, QStringLiteral("TestForm")) { }
+    explicit TestForm(tk::Program &program) : tk::Form(program, u"TestForm") { }
 
-    tk::Label *Label1 = nullptr; // 20..79 x 20..59, pink, bottom of the list
-    tk::Line *Line1 = nullptr;   // y = 40, x 10..190, 20 px wide, yellow
-    tk::Shape *Shape1 = nullptr; // circle in 100..108 x 36..44, red
-    tk::Label *Label2 = nullptr; // 150..189 x 70..89, top of the list, no font
+    tk::Label *Label1 = nullptr;
+    tk::Line *Line1 = nullptr;
+    tk::Shape *Shape1 = nullptr;
+    tk::Label *Label2 = nullptr;
     tk::Timer *Timer1 = nullptr;
-    tk::ControlArray<tk::Shape> Shapes;
-
     std::vector<QPointF> moves;
-    std::function<void()> onMove;
 
 protected:
     const tk::WindowDesign &design() const override { return TestDesign; }
-    void createControls(tk::Surface &w) override
+    void createControls(tk::Window &w) override
     {
-        Label1 = &w.addLabel(QStringLiteral("Label1"),
-                             { .rect = { 300, 300, 900, 600 }, .caption = u"", .back = Pink });
-        Line1 = &w.addLine(QStringLiteral("Line1"),
-                           { .from = { 150, 600 }, .to = { 2850, 600 }, .colour = Yellow,
-                             .widthPixels = 20 });
-        Shape1 = &w.addShape(QStringLiteral("Shape1"),
-                             { .rect = { 1500, 540, 135, 135 }, .fill = Red });
-        Shapes.place(0, *Shape1);
-        Label2 = &w.addLabel(QStringLiteral("Label2"),
-                             { .rect = { 2250, 1050, 600, 300 }, .caption = u"", .back = Green });
-        Timer1 = &w.addTimer(QStringLiteral("Timer1"), 20);
-        w.mouseMove = [this](std::int16_t, std::int16_t, double x, double y) {
-            moves.emplace_back(x, y);
-            if (onMove)
-                onMove();
-        };
+        Label1 = &w.addLabel(u"Label1", { .rect = { 300, 300, 900, 600 }, .caption = u"", .back = Pink });
+        Line1 = &w.addLine(u"Line1", { .from = { 150, 600 }, .to = { 2850, 600 }, .colour = Yellow,
+                                       .widthPixels = 20 });
+        Shape1 = &w.addShape(u"Shape1", { .rect = { 1500, 540, 135, 135 }, .fill = Red });
+        Label2 = &w.addLabel(u"Label2", { .rect = { 2250, 1050, 600, 300 }, .caption = u"", .back = Green });
+        Timer1 = &w.addTimer(u"Timer1", 20);
+        w.mouseMove = [this](std::int16_t, std::int16_t, double x, double y) { moves.emplace_back(x, y); };
     }
     void controlsUnloaded() override
     {
         Label1 = Label2 = nullptr;
-        Line1 = nullptr;
-        Shape1 = nullptr;
+        Line1 = Shape1 = nullptr;
         Timer1 = nullptr;
-        Shapes = {};
     }
 };
 
-// Reads the colour at a pixel of the window through the scale unit.
 Colour at(const tk::Form &form, int px, int py)
 {
     return form.point(px * 0.75, py * 0.75);
 }
 
+// WCAG's contrast ratio of two colours.
+double contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
-class tst_Toolkit : public QObject
+class tst_QtPlatform : public QObject
 {
     Q_OBJECT
 
@@ -98,236 +103,95 @@ private slots:
     void init();
     void cleanup();
 
-    void drawingOrder_data();
-    void drawingOrder();
-    void hiddenControlsUncover();
-    void readBackOutside_data();
-    void readBackOutside();
-    void changesShowWhenHandlerReturns();
     void screenShowsThePicture();
-    void pointerRouting_data();
-    void pointerRouting();
-    void clicks_data();
-    void clicks();
-    void errorEndsHandlerAndIsReported();
-    void timerTicksWhileLoaded();
+    void qtEventsReachTheWindow();
+    void rightButtonNeverClicks();
+    void doubleClickClicksOnce();
+    void timerTicksOnQtsEventLoop();
     void messageBox();
     void messageBoxKeepsTimersAndBlocksInput();
-    void programEndsWithLastWindow();
-    void unloadCanBeCancelled();
     void labelLines_data();
     void labelLines();
-    void disabledLabelLooksDisabled();
+    void disabledLabelIsEmbossedAndReadable();
+    void closeBoxUnloads();
 
 private:
+    QWidget *widget() const { return qt::widget(*m_form->window()); }
+
+    std::unique_ptr<qt::QtPlatform> m_platform;
     std::unique_ptr<tk::Program> m_program;
+    std::unique_ptr<testing::Guard> m_guard;
     std::unique_ptr<TestForm> m_form;
-    QStringList m_errors;
 };
 
-void tst_Toolkit::init()
+void tst_QtPlatform::init()
 {
-    m_program = std::make_unique<tk::Program>(tk::Units(15));
-    m_errors.clear();
-    m_program->errorSink = [this](const QString &line) { m_errors << line; };
+    m_platform = std::make_unique<qt::QtPlatform>();
+    m_program = std::make_unique<tk::Program>(*m_platform, tk::Units(15));
+    m_guard = std::make_unique<testing::Guard>(*m_program);
     m_form = std::make_unique<TestForm>(*m_program);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(widget()));
 }
 
-void tst_Toolkit::cleanup()
+void tst_QtPlatform::cleanup()
 {
+    QVERIFY2(!m_guard->messageBoxPending(), "an expected message box never showed");
     m_form.reset();
+    m_guard.reset();
     m_program.reset();
+    m_platform.reset();
 }
 
-void tst_Toolkit::drawingOrder_data()
+void tst_QtPlatform::screenShowsThePicture()
 {
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<quint32>("colour");
-    QTest::newRow("field") << QPoint(5, 5) << Blue.packed();
-    QTest::newRow("label only") << QPoint(25, 22) << Pink.packed();
-    QTest::newRow("line over label") << QPoint(40, 40) << Yellow.packed();
-    QTest::newRow("line over field") << QPoint(150, 40) << Yellow.packed();
-    QTest::newRow("line's round end") << QPoint(3, 40) << Yellow.packed();
-    QTest::newRow("circle over line") << QPoint(104, 40) << Red.packed();
-    QTest::newRow("circle's edge") << QPoint(100, 40) << Red.packed();
-    QTest::newRow("circle's corner is not circle") << QPoint(100, 36) << Yellow.packed();
-    QTest::newRow("top label") << QPoint(160, 80) << Green.packed();
+    m_form->window()->dispatch(u"test", [&] { m_form->Line1->setVisible(false); });
+    const QImage shown = widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = testing::toImage(m_form->window()->picture());
+    QCOMPARE(shown.size(), picture.size());
+    QVERIFY2(shown == picture, "the widget paints exactly the read-back picture");
 }
 
-void tst_Toolkit::drawingOrder()
+void tst_QtPlatform::qtEventsReachTheWindow()
 {
-    QFETCH(QPoint, pixel);
-    QFETCH(quint32, colour);
-    QCOMPARE(at(*m_form, pixel.x(), pixel.y()).packed(), colour);
+    testing::move(widget(), QPoint(5, 5));
+    testing::move(widget(), QPoint(25, 22)); // the label has it
+    QCOMPARE(m_form->moves.size(), std::size_t(1));
+    QCOMPARE(m_form->moves.front(), QPointF(5 * 0.75, 5 * 0.75));
+    int clicks = 0;
+    m_form->Label1->click = [&] { ++clicks; };
+    testing::click(widget(), QPoint(25, 22));
+    QCOMPARE(clicks, 1);
 }
 
-void tst_Toolkit::hiddenControlsUncover()
+void tst_QtPlatform::rightButtonNeverClicks()
 {
-    tk::Surface *w = m_form->window();
-    w->dispatch(QStringLiteral("test"), [&] { m_form->Shape1->setVisible(false); });
-    QCOMPARE(at(*m_form, 104, 40), Yellow);
-    w->dispatch(QStringLiteral("test"), [&] { m_form->Line1->setVisible(false); });
-    QCOMPARE(at(*m_form, 104, 40), Blue);
-    QCOMPARE(at(*m_form, 40, 40), Pink);
-    w->dispatch(QStringLiteral("test"), [&] { m_form->Label1->setVisible(false); });
-    QCOMPARE(at(*m_form, 40, 40), Blue);
-    // Showing again draws it again, under what lies above it.
-    w->dispatch(QStringLiteral("test"), [&] {
-        m_form->Shape1->setVisible(true);
-        m_form->Label1->setVisible(true);
-    });
-    QCOMPARE(at(*m_form, 104, 40), Red);
-    QCOMPARE(at(*m_form, 40, 40), Pink);
+    int clicks = 0;
+    m_form->Label1->click = [&] { ++clicks; };
+    for (Qt::MouseButton button : { Qt::RightButton, Qt::MiddleButton }) {
+        testing::sendMouse(widget(), QEvent::MouseButtonPress, QPoint(25, 22), button, button);
+        testing::sendMouse(widget(), QEvent::MouseButtonRelease, QPoint(25, 22), button, Qt::NoButton);
+    }
+    QCOMPARE(clicks, 0);
 }
 
-void tst_Toolkit::readBackOutside_data()
+void tst_QtPlatform::doubleClickClicksOnce()
 {
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::newRow("left of the window") << -0.75 << 10.0;
-    QTest::newRow("above") << 10.0 << -0.01;
-    QTest::newRow("right edge") << 150.0 << 10.0;
-    QTest::newRow("bottom edge") << 10.0 << 75.0;
-    QTest::newRow("far away") << 1e6 << -1e6;
+    int clicks = 0;
+    m_form->Label1->click = [&] { ++clicks; };
+    // Through the window system, as a user's double click arrives.
+    QTest::mouseDClick(widget()->windowHandle(), Qt::LeftButton, {}, QPoint(25, 22));
+    QCOMPARE(clicks, 1);
+    // And the events one by one, as Qt delivers them.
+    const QPoint p(26, 23);
+    testing::sendMouse(widget(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    testing::sendMouse(widget(), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    testing::sendMouse(widget(), QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+    testing::sendMouse(widget(), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(clicks, 2);
 }
 
-void tst_Toolkit::readBackOutside()
-{
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QCOMPARE(m_form->point(x, y), Colour::none());
-    // The last pixel inside still reads the field.
-    QCOMPARE(m_form->point(149.25, 74.25), Blue);
-}
-
-void tst_Toolkit::changesShowWhenHandlerReturns()
-{
-    tk::Surface *w = m_form->window();
-    Colour inside;
-    w->dispatch(QStringLiteral("test"), [&] {
-        m_form->Shape1->setVisible(false);
-        inside = at(*m_form, 104, 40);
-    });
-    QCOMPARE(inside, Red); // still the picture as last drawn
-    QCOMPARE(at(*m_form, 104, 40), Yellow);
-
-    // A move's handler sees what the previous handler changed.
-    m_form->onMove = [&] { inside = at(*m_form, 104, 40); };
-    w->dispatch(QStringLiteral("test"), [&] { m_form->Shape1->setVisible(true); });
-    testing::move(w, QPoint(104, 40));
-    QCOMPARE(inside, Red);
-}
-
-void tst_Toolkit::screenShowsThePicture()
-{
-    tk::Surface *w = m_form->window();
-    w->dispatch(QStringLiteral("test"), [&] { m_form->Line1->setVisible(false); });
-    const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), w->picture().size());
-    QVERIFY2(shown == w->picture(), "the widget paints exactly the read-back picture");
-}
-
-void tst_Toolkit::pointerRouting_data()
-{
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<bool>("label1Enabled");
-    QTest::addColumn<bool>("label1Visible");
-    QTest::addColumn<bool>("toWindow");
-    QTest::newRow("field") << QPoint(5, 5) << true << true << true;
-    QTest::newRow("enabled label") << QPoint(25, 22) << true << true << false;
-    QTest::newRow("disabled label") << QPoint(25, 22) << false << true << true;
-    QTest::newRow("hidden label") << QPoint(25, 22) << true << false << true;
-    QTest::newRow("line over enabled label") << QPoint(40, 40) << true << true << false;
-    QTest::newRow("line over disabled label") << QPoint(40, 40) << false << true << true;
-    QTest::newRow("circle") << QPoint(104, 40) << true << true << true;
-}
-
-void tst_Toolkit::pointerRouting()
-{
-    QFETCH(QPoint, pixel);
-    QFETCH(bool, label1Enabled);
-    QFETCH(bool, label1Visible);
-    QFETCH(bool, toWindow);
-    m_form->Label1->setEnabled(label1Enabled);
-    m_form->Label1->setVisible(label1Visible);
-    testing::move(m_form->window(), pixel);
-    QCOMPARE(m_form->moves.size(), std::size_t(toWindow ? 1 : 0));
-    if (toWindow)
-        QCOMPARE(m_form->moves.front(), QPointF(pixel.x() * 0.75, pixel.y() * 0.75));
-}
-
-void tst_Toolkit::clicks_data()
-{
-    QTest::addColumn<QPoint>("press");
-    QTest::addColumn<QPoint>("release");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<int>("clicks");
-    QTest::newRow("on the label") << QPoint(25, 22) << QPoint(26, 23) << true << true << 1;
-    QTest::newRow("through the line") << QPoint(40, 40) << QPoint(40, 40) << true << true << 1;
-    QTest::newRow("disabled") << QPoint(25, 22) << QPoint(25, 22) << false << true << 0;
-    QTest::newRow("hidden") << QPoint(25, 22) << QPoint(25, 22) << true << false << 0;
-    QTest::newRow("released outside") << QPoint(25, 22) << QPoint(5, 5) << true << true << 0;
-    QTest::newRow("pressed outside") << QPoint(5, 5) << QPoint(25, 22) << true << true << 0;
-}
-
-void tst_Toolkit::clicks()
-{
-    QFETCH(QPoint, press);
-    QFETCH(QPoint, release);
-    QFETCH(bool, enabled);
-    QFETCH(bool, visible);
-    QFETCH(int, clicks);
-    int count = 0;
-    m_form->Label1->click = [&] { ++count; };
-    m_form->Label1->setEnabled(enabled);
-    m_form->Label1->setVisible(visible);
-    tk::Surface *w = m_form->window();
-    testing::sendMouse(w, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
-    testing::sendMouse(w, QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(count, clicks);
-    // The right button never clicks.
-    testing::sendMouse(w, QEvent::MouseButtonPress, press, Qt::RightButton, Qt::RightButton);
-    testing::sendMouse(w, QEvent::MouseButtonRelease, press, Qt::RightButton, Qt::NoButton);
-    QCOMPARE(count, clicks);
-}
-
-void tst_Toolkit::errorEndsHandlerAndIsReported()
-{
-    bool after = false;
-    m_form->Label1->click = [&] {
-        m_form->Shape1->setVisible(false);
-        m_form->Shapes(1).setVisible(false); // no element 1
-        after = true;
-    };
-    testing::click(m_form->window(), QPoint(25, 22));
-    QVERIFY2(!after, "the error ends the handler");
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors.front().contains(QLatin1String("TestForm.Label1_Click")), qPrintable(m_errors.front()));
-    QVERIFY2(m_errors.front().contains(QLatin1String("'1'")), qPrintable(m_errors.front()));
-    QVERIFY2(!m_errors.front().contains(QLatin1Char('\n')), "one line");
-    // What the handler did before the error is drawn; the program goes on.
-    QCOMPARE(at(*m_form, 104, 40), Yellow);
-    m_form->Label1->click = [&] { after = true; };
-    testing::click(m_form->window(), QPoint(25, 22));
-    QVERIFY(after);
-
-    // An overflow and a bad property value end a handler the same way.
-    m_form->Label1->click = [&] {
-        std::int16_t v = 32767;
-        v = tk::add16(v, 1);
-    };
-    testing::click(m_form->window(), QPoint(25, 22));
-    m_form->Label1->click = [&] { m_form->Label1->setFontSize(0); };
-    testing::click(m_form->window(), QPoint(25, 22));
-    QCOMPARE(m_errors.size(), 3);
-    QVERIFY2(m_errors.at(1).contains(QLatin1String("Overflow")), qPrintable(m_errors.at(1)));
-    QVERIFY2(m_errors.at(2).contains(QLatin1String("Invalid property value")), qPrintable(m_errors.at(2)));
-}
-
-void tst_Toolkit::timerTicksWhileLoaded()
+void tst_QtPlatform::timerTicksOnQtsEventLoop()
 {
     int ticks = 0;
     m_form->Timer1->tick = [&] {
@@ -336,7 +200,6 @@ void tst_Toolkit::timerTicksWhileLoaded()
     };
     QCOMPARE(m_form->Timer1->interval(), 20);
     QTRY_VERIFY2(ticks >= 3, "the timer ticks while its window is loaded");
-    // Each tick's change is drawn when the tick is over.
     QCOMPARE(at(*m_form, 104, 40), m_form->Shape1->visible() ? Red : Yellow);
     m_form->unload();
     const int atUnload = ticks;
@@ -344,43 +207,45 @@ void tst_Toolkit::timerTicksWhileLoaded()
     QCOMPARE(ticks, atUnload);
 }
 
-void tst_Toolkit::messageBox()
+void tst_QtPlatform::messageBox()
 {
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::Warning;
     QList<QAbstractButton *> buttons;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        buttons = box->buttons();
-        QCOMPARE(box->textFormat(), Qt::PlainText);
-        box->button(QMessageBox::Ok)->click();
+    bool okHasPicture = true;
+    m_guard->expectMessageBox([&](QMessageBox &box) {
+        text = box.text();
+        title = box.windowTitle();
+        icon = box.icon();
+        buttons = box.buttons();
+        QCOMPARE(box.textFormat(), Qt::PlainText);
+        okHasPicture = !box.button(QMessageBox::Ok)->icon().isNull();
+        box.button(QMessageBox::Ok)->click();
     });
-    tk::msgBox(QStringLiteral("one\r\n\r\n   two"), QString());
+    m_form->msgBox(u"one\r\n\r\n   two", u"");
     QCOMPARE(text, QStringLiteral("one\n\n   two"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons.size(), 1);
+    QVERIFY2(!okHasPicture, "a plain OK button, without the style's picture");
     QVERIFY2(!title.isEmpty(), "an empty title must not fall back to the application name");
     QVERIFY2(title.trimmed().remove(QChar(0x200B)).isEmpty(), qPrintable(title));
 
     // Escape and the close box dismiss it too.
     for (int key : { int(Qt::Key_Escape), -1 }) {
-        QTimer::singleShot(0, [key] {
-            QWidget *box = QApplication::activeModalWidget();
-            QVERIFY(box);
+        bool dismissed = false;
+        m_guard->expectMessageBox([key, &dismissed](QMessageBox &box) {
             if (key < 0)
-                box->close();
+                box.close();
             else
-                QTest::keyClick(box, Qt::Key(key));
+                QTest::keyClick(&box, Qt::Key(key));
+            dismissed = !box.isVisible();
         });
-        tk::msgBox(QStringLiteral("x"), QString());
+        m_form->msgBox(u"x", u"");
+        QVERIFY(dismissed);
     }
 }
 
-void tst_Toolkit::messageBoxKeepsTimersAndBlocksInput()
+void tst_QtPlatform::messageBoxKeepsTimersAndBlocksInput()
 {
     int ticks = 0;
     m_form->Timer1->tick = [&] {
@@ -389,61 +254,27 @@ void tst_Toolkit::messageBoxKeepsTimersAndBlocksInput()
     };
     Colour seen[2];
     bool blocked = false;
-    QTimer::singleShot(0, [&] {
+    m_guard->expectMessageBox([&](QMessageBox &box) {
         QTRY_VERIFY(ticks >= 3);
         // Ticks inside the box are drawn as usual.
         seen[0] = at(*m_form, 104, 40);
         seen[1] = m_form->Shape1->visible() ? Red : Yellow;
         // Real pointer input through the window system does not get through.
-        QWindow *window = m_form->window()->windowHandle();
+        QWindow *window = widget()->windowHandle();
         QTest::mouseMove(window, QPoint(5, 5));
         QTest::mouseMove(window, QPoint(6, 6));
         blocked = m_form->moves.empty();
-        QApplication::activeModalWidget()->close();
+        box.close();
     });
-    tk::msgBox(QStringLiteral("x"), QString());
+    m_form->msgBox(u"x", u"");
     QCOMPARE(seen[0], seen[1]);
     QVERIFY2(blocked, "pointer moves reached a window while the box was open");
     // The same delivery does reach the window once the box is gone.
-    QTest::mouseMove(m_form->window()->windowHandle(), QPoint(7, 7));
+    QTest::mouseMove(widget()->windowHandle(), QPoint(7, 7));
     QVERIFY2(!m_form->moves.empty(), "window-system moves are delivered without a box");
 }
 
-void tst_Toolkit::programEndsWithLastWindow()
-{
-    QCOMPARE(m_program->loadedWindows(), 1);
-    TestForm second(*m_program);
-    second.show();
-    QCOMPARE(m_program->loadedWindows(), 2);
-    second.show(); // shown again: no second window
-    QCOMPARE(m_program->loadedWindows(), 2);
-    second.unload();
-    second.unload(); // not loaded: nothing
-    QCOMPARE(m_program->loadedWindows(), 1);
-    QVERIFY(!second.isLoaded());
-
-    // The user's close box unloads too.
-    m_form->window()->close();
-    QVERIFY(!m_form->isLoaded());
-    QCOMPARE(m_program->loadedWindows(), 0);
-}
-
-void tst_Toolkit::unloadCanBeCancelled()
-{
-    std::int16_t cancel = 1;
-    m_form->onUnload = [&](std::int16_t &c) { c = cancel; };
-    m_form->window()->close();
-    QVERIFY2(m_form->isLoaded(), "a cancelled unload keeps the window");
-    cancel = 0;
-    m_form->unload();
-    QVERIFY(!m_form->isLoaded());
-    // Loading again rebuilds the window from its design.
-    m_form->show();
-    QVERIFY(m_form->isLoaded());
-    QCOMPARE(at(*m_form, 104, 40), Red);
-}
-
-void tst_Toolkit::labelLines_data()
+void tst_QtPlatform::labelLines_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("points");
@@ -456,42 +287,80 @@ void tst_Toolkit::labelLines_data()
                                         << QStringList { u"a.  b"_qs };
     QTest::newRow("long word stays whole") << QStringLiteral("WWWWWWWWWWWW") << 12 << 300
                                            << QStringList { u"WWWWWWWWWWWW"_qs };
+    // The game's own captions in its own label: the instruction breaks
+    // into lines, the start caption keeps to one.
+    QTest::newRow("instruction") << qt::toQString(game::text::Instruction) << 12 << 2250
+                                 << QStringList { u"Иди к красному"_qs, u"кружку, не выходя"_qs,
+                                                  u"на синее поле"_qs };
 }
 
-void tst_Toolkit::labelLines()
+void tst_QtPlatform::labelLines()
 {
     QFETCH(QString, caption);
     QFETCH(int, points);
     QFETCH(int, widthTwips);
     QFETCH(QStringList, lines);
-    const QString design = caption;
-    tk::Label label(*m_form->window(), QStringLiteral("L"),
-                    { .rect = { 0, 0, widthTwips, 840 }, .caption = design,
-                      .font = tk::FontDesign { .family = u"Times New Roman", .points = points } });
-    QCOMPARE(label.lines(), lines);
-}
-
-void tst_Toolkit::disabledLabelLooksDisabled()
-{
-    tk::Surface *w = m_form->window();
-    w->dispatch(QStringLiteral("test"), [&] {
-        m_form->Label2->setCaption(QStringLiteral("MMMM"));
-        m_form->Label2->setForeColour(Colour(0));
+    const tk::String design = qt::fromQString(caption);
+    tk::Label *label = nullptr;
+    m_form->window()->dispatch(u"test", [&] {
+        label = &m_form->window()->addLabel(
+                u"L", { .rect = { 0, 0, widthTwips, 840 }, .caption = design,
+                        .font = tk::FontDesign { .family = u"Times New Roman", .points = points,
+                                                 .weight = 700, .italic = true } });
     });
-    const QImage enabled = w->picture().copy(150, 70, 40, 20);
-    w->dispatch(QStringLiteral("test"), [&] { m_form->Label2->setEnabled(false); });
-    const QImage disabled = w->picture().copy(150, 70, 40, 20);
-    QVERIFY2(enabled != disabled, "a disabled caption is drawn differently");
-    // The platform's disabled text colour is there, black is not.
-    const QRgb disabledText = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText).rgb();
-    bool hasDisabled = false, hasBlack = false;
-    for (int y = 0; y < disabled.height(); ++y)
-        for (int x = 0; x < disabled.width(); ++x) {
-            hasDisabled |= disabled.pixel(x, y) == disabledText;
-            hasBlack |= disabled.pixel(x, y) == qRgb(0, 0, 0);
-        }
-    QVERIFY2(hasDisabled && !hasBlack, "disabled text in the platform's disabled colour");
+    QStringList actual;
+    for (const tk::String &line : label->lines())
+        actual << qt::toQString(line);
+    QCOMPARE(actual.join(u'|'), lines.join(u'|'));
 }
 
-QTEST_MAIN(tst_Toolkit)
-#include "tst_toolkit.moc"
+void tst_QtPlatform::disabledLabelIsEmbossedAndReadable()
+{
+    tk::Window *w = m_form->window();
+    // The game's instruction on pale yellow, as during a run.
+    w->dispatch(u"test", [&] {
+        m_form->Label1->setVisible(false);
+        m_form->Line1->setVisible(false);
+        m_form->Label2->setVisible(false);
+        m_form->Shape1->setVisible(false);
+        w->addLabel(u"L", { .rect = { 0, 0, 3000, 1500 }, .caption = u"Иди к красному",
+                            .back = PaleYellow, .fore = Colour(0),
+                            .font = tk::FontDesign { .family = u"Times New Roman", .points = 12,
+                                                     .weight = 700, .italic = true },
+                            .enabled = false });
+    });
+    const QImage p = testing::toImage(w->picture());
+    const QRgb shadow = m_platform->systemColour(Colour::System::ButtonShadow);
+    const QRgb highlight = m_platform->systemColour(Colour::System::ButtonHighlight);
+    QCOMPARE(shadow & 0xffffff, 0x808080u);
+    QCOMPARE(highlight & 0xffffff, 0xffffffu);
+    int shadows = 0, highlights = 0, blacks = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const QRgb c = p.pixel(x, y);
+            shadows += c == shadow;
+            highlights += c == highlight;
+            blacks += (c & 0xffffff) == 0;
+            // A letter's own pixel has its copy one pixel right and down,
+            // unless another letter's pixel lies there.
+            if (c == shadow && x + 1 < p.width() && y + 1 < p.height()) {
+                const QRgb below = p.pixel(x + 1, y + 1);
+                QVERIFY2(below != PaleYellow.toRgb32(),
+                         qPrintable(QStringLiteral("no copy at (%1, %2)").arg(x + 1).arg(y + 1)));
+            }
+        }
+    QVERIFY2(shadows > 50 && highlights > 20, "letters in the shadow colour over a highlight copy");
+    QCOMPARE(blacks, 0);
+    QVERIFY2(contrast(shadow, PaleYellow.toRgb32()) > 3.5,
+             qPrintable(QStringLiteral("contrast %1").arg(contrast(shadow, PaleYellow.toRgb32()))));
+}
+
+void tst_QtPlatform::closeBoxUnloads()
+{
+    QVERIFY(widget()->close() == false || !m_form->isLoaded());
+    QVERIFY(!m_form->isLoaded());
+    QCOMPARE(m_program->loadedWindows(), 0);
+}
+
+QTEST_MAIN(tst_QtPlatform)
+#include "tst_qtplatform.moc"

@@ -1,32 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of a run, played through the real window: start, advance,
 // reset, blink, the win message, and a long random storm of events.
 #include "course_geometry.h"
 #include "events.h"
+#include "gametest.h"
 #include "paths.h"
 
 #include "game/course.h"
 #include "game/form1.h"
 #include "game/form1design.h"
-#include "toolkit/program.h"
-#include "toolkit/surface.h"
+#include "toolkit/window.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 
+#include <array>
 #include <memory>
 
-using game::Form1;
 using tk::Colour;
 using namespace testing;
 
 namespace {
-
-constexpr QRect Label1Pixels(377, 186, 150, 56);
-constexpr int Width = 648;
-constexpr int Height = 536;
 
 struct WinMessage
 {
@@ -67,18 +67,13 @@ private slots:
     void storm();
 
 private:
-    Colour pixel(int x, int y) const
-    {
-        return m_form->point(x * 0.75, y * 0.75);
-    }
-    tk::Surface *window() const { return m_form->window(); }
-    void tick() { window()->dispatch(QStringLiteral("Timer1_Timer"), m_form->Timer1->tick); }
-    void clickStart() { testing::click(window(), Label1Pixels.center()); }
-    // Moves as a player would, never over blue, from \a from to the current
-    // target; returns where the pointer ends.
-    QPoint walkToTarget(QPoint from);
-    void reachStage(int k);
-    //! Closes the next message box as soon as it opens, noting what it showed.
+    game::Form1 &form() const { return m_game->form1; }
+    tk::Window *window() const { return m_game->window(); }
+    Colour pixel(int x, int y) const { return m_game->pixel(x, y); }
+    void tick() { m_game->tick(); }
+    void move(QPoint p) { m_game->move(p); }
+    void clickStart() { m_game->clickStart(); }
+    //! The next message box is answered with OK, noting what it showed.
     void answerNextMessage();
     //! Shows a patch of \a colour at the top left of the field, drawn by the
     //! window like any control; disabled, it passes moves to the window.
@@ -86,113 +81,120 @@ private:
     void verifyIdleLook();
     void verifyRunLook(int stage, bool goalMayHide = false);
 
-    std::unique_ptr<tk::Program> m_program;
-    std::unique_ptr<Form1> m_form;
-    QStringList m_errors;
+    std::unique_ptr<Game> m_game;
     WinMessage m_message;
 };
 
 void tst_Rules::init()
 {
-    m_program = std::make_unique<tk::Program>(tk::Units(15));
-    m_errors.clear();
-    m_program->errorSink = [this](const QString &line) { m_errors << line; };
-    m_form = std::make_unique<Form1>(*m_program);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    m_game = std::make_unique<Game>();
+    QVERIFY(m_game->start());
     m_message = {};
 }
 
 void tst_Rules::cleanup()
 {
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
-    m_form.reset();
-    m_program.reset();
-}
-
-QPoint tst_Rules::walkToTarget(QPoint from)
-{
-    const Colour goal = m_form->Stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
-    const auto way = findWay(
-            QSize(Width, Height), from,
-            [&](QPoint p) { return pixel(p.x(), p.y()) != game::FieldBlue; },
-            [&](QPoint p) { return pixel(p.x(), p.y()) == goal; });
-    for (QPoint p : way)
-        testing::move(window(), p);
-    return way.empty() ? from : way.back();
-}
-
-void tst_Rules::reachStage(int k)
-{
-    clickStart();
-    for (int j = 0; j < k; ++j)
-        testing::move(window(), targetCentre(j));
-    QCOMPARE(int(m_form->Stage), k);
+    m_game.reset();
 }
 
 void tst_Rules::answerNextMessage()
 {
-    QTimer::singleShot(0, this, [this] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    m_game->guard.expectMessageBox([this](QMessageBox &box) {
         ++m_message.shown;
-        m_message.text = box->text();
-        m_message.title = box->windowTitle();
-        m_message.icon = box->icon();
-        m_message.buttons = int(box->buttons().size());
-        m_message.okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok)
-                || box->buttons().size() == 1;
-        box->button(QMessageBox::Ok)->click();
+        m_message.text = box.text();
+        m_message.title = box.windowTitle();
+        m_message.icon = box.icon();
+        m_message.buttons = int(box.buttons().size());
+        m_message.okIsDefault = box.defaultButton() == box.button(QMessageBox::Ok)
+                || box.buttons().size() == 1;
+        box.button(QMessageBox::Ok)->click();
     });
 }
 
 void tst_Rules::showPatch(Colour colour)
 {
-    window()->addLabel(QStringLiteral("Patch"), { .rect = { 225, 225, 150, 150 }, .caption = {},
-                                                  .back = colour, .enabled = false });
+    window()->addLabel(u"Patch", { .rect = { 225, 225, 150, 150 }, .caption = {}, .back = colour,
+                                   .enabled = false });
     window()->render();
 }
 
 void tst_Rules::verifyIdleLook()
 {
-    QCOMPARE(m_form->Running, std::int16_t(0));
-    QCOMPARE(m_form->Stage, std::int16_t(0));
+    QCOMPARE(form().Running, std::int16_t(0));
+    QCOMPARE(form().Stage, std::int16_t(0));
     for (std::int16_t k = 0; k < game::CourseLength; ++k) {
-        QVERIFY2(!m_form->Line1(k).visible(), qPrintable(QStringLiteral("segment %1 shown").arg(k)));
-        QVERIFY2(!m_form->Shape1(k).visible(), qPrintable(QStringLiteral("target %1 shown").arg(k)));
+        QVERIFY2(!form().Line1(k).visible(), qPrintable(QStringLiteral("segment %1 shown").arg(k)));
+        QVERIFY2(!form().Shape1(k).visible(), qPrintable(QStringLiteral("target %1 shown").arg(k)));
     }
-    QCOMPARE(m_form->Label1->caption(), game::text::Start.toString());
-    QCOMPARE(m_form->Label1->backColour(), game::PalePink);
-    QCOMPARE(m_form->Label1->fontSize(), 18.0);
-    QVERIFY(m_form->Label1->enabled());
-    QVERIFY(m_form->Label5->visible());
+    QCOMPARE(qstring(form().Label1->caption()), qstring(game::text::Start));
+    QCOMPARE(form().Label1->backColour(), game::PalePink);
+    QCOMPARE(form().Label1->fontSize(), 18.0);
+    QVERIFY(form().Label1->enabled());
+    QVERIFY(form().Label5->visible());
     QCOMPARE(pixel(Label1Pixels.left(), Label1Pixels.bottom()), game::PalePink);
 }
 
 void tst_Rules::verifyRunLook(int stage, bool goalMayHide)
 {
-    QCOMPARE(m_form->Running, std::int16_t(1));
-    QCOMPARE(int(m_form->Stage), stage);
+    QCOMPARE(form().Running, std::int16_t(1));
+    QCOMPARE(int(form().Stage), stage);
     for (std::int16_t k = 0; k < game::CourseLength; ++k) {
-        QVERIFY2(m_form->Line1(k).visible() == (k <= stage),
+        QVERIFY2(form().Line1(k).visible() == (k <= stage),
                  qPrintable(QStringLiteral("segment %1 at stage %2").arg(k).arg(stage)));
         if (k == game::GoalIndex && stage == game::GoalIndex && goalMayHide)
             continue;
-        QVERIFY2(m_form->Shape1(k).visible() == (k == stage),
+        QVERIFY2(form().Shape1(k).visible() == (k == stage),
                  qPrintable(QStringLiteral("target %1 at stage %2").arg(k).arg(stage)));
     }
-    QCOMPARE(m_form->Label1->backColour(), game::PaleYellow);
-    QCOMPARE(m_form->Label1->fontSize(), 12.0);
-    QVERIFY(!m_form->Label1->enabled());
-    QVERIFY(!m_form->Label5->visible());
+    QCOMPARE(form().Label1->backColour(), game::PaleYellow);
+    QCOMPARE(form().Label1->fontSize(), 12.0);
+    QVERIFY(!form().Label1->enabled());
+    QVERIFY(!form().Label5->visible());
 }
 
 void tst_Rules::idleIgnoresEverything()
 {
-    for (QPoint p : { QPoint(5, 5), targetCentre(0), QPoint(600, 500) })
-        testing::move(window(), p);
+    // Every colour the rules act on lies under the pointer while no run is
+    // on: target 0 in red, a green patch, and the field; the goal is shown
+    // too, though the enabled start label takes the moves over it.
+    int moves = 0;
+    auto rules = window()->mouseMove;
+    window()->mouseMove = [&](std::int16_t b, std::int16_t s, double x, double y) {
+        ++moves;
+        rules(b, s, x, y);
+    };
+    showPatch(game::GoalGreen);
+    window()->dispatch(u"test", [&] {
+        form().Shape1(0).setVisible(true);
+        form().Shape1(game::GoalIndex).setVisible(true);
+    });
+    const QPoint red = targetCentre(0), green(20, 20), goal = targetCentre(game::GoalIndex);
+    QCOMPARE(pixel(red.x(), red.y()), game::TargetRed);
+    QCOMPARE(pixel(green.x(), green.y()), game::GoalGreen);
+    QCOMPARE(pixel(goal.x(), goal.y()), game::GoalGreen);
+    QCOMPARE(pixel(5, 5), game::FieldBlue);
+    QCOMPARE(pixel(600, 500), game::FieldBlue);
+    const QImage shown = toImage(window()->picture());
+
+    for (QPoint p : { QPoint(5, 5), red, green, QPoint(600, 500), goal, red, green })
+        move(p);
     tick();
+    QCOMPARE(moves, 6); // all but the one over the goal reached the rules
+
+    QCOMPARE(form().Running, std::int16_t(0));
+    QCOMPARE(form().Stage, std::int16_t(0));
+    for (std::int16_t k = 0; k < game::CourseLength; ++k) {
+        QVERIFY2(!form().Line1(k).visible(), qPrintable(QStringLiteral("segment %1 shown").arg(k)));
+        QVERIFY2(form().Shape1(k).visible() == (k == 0 || k == game::GoalIndex),
+                 qPrintable(QStringLiteral("target %1 changed").arg(k)));
+    }
+    QVERIFY2(toImage(window()->picture()) == shown, "the picture changed");
+
+    // Taken away again, the window is idle as it was.
+    window()->dispatch(u"test", [&] {
+        form().Shape1(0).setVisible(false);
+        form().Shape1(game::GoalIndex).setVisible(false);
+    });
     verifyIdleLook();
 }
 
@@ -200,18 +202,18 @@ void tst_Rules::startOfRun()
 {
     clickStart();
     verifyRunLook(0);
-    QCOMPARE(m_form->Label1->caption(), game::text::Instruction.toString());
+    QCOMPARE(qstring(form().Label1->caption()), qstring(game::text::Instruction));
     // The pointer is over the now pale yellow, disabled start label, then
     // walks along segment 0: nothing happens.
-    testing::move(window(), Label1Pixels.center());
-    testing::move(window(), QPoint(Label1Pixels.left() + 2, 232));
-    testing::move(window(), QPoint(340, 225));
+    move(Label1Pixels.center());
+    move(QPoint(Label1Pixels.left() + 2, 232));
+    move(QPoint(340, 225));
     verifyRunLook(0);
     // A second click on the disabled label does nothing.
     clickStart();
     verifyRunLook(0);
     // Onto the field: the run ends at once.
-    testing::move(window(), QPoint(340, 150));
+    move(QPoint(340, 150));
     verifyIdleLook();
 }
 
@@ -220,17 +222,18 @@ void tst_Rules::fullRunAndSecondRun()
     clickStart();
     QPoint at = Label1Pixels.center();
     for (int k = 0; k <= game::GoalIndex; ++k) {
-        QCOMPARE(int(m_form->Stage), k);
-        QCOMPARE(m_form->Running, std::int16_t(1));
+        QCOMPARE(int(form().Stage), k);
+        QCOMPARE(form().Running, std::int16_t(1));
         if (k == game::GoalIndex)
             answerNextMessage();
-        at = walkToTarget(at);
+        at = m_game->walkToTarget(at);
     }
     QCOMPARE(m_message.shown, 1);
     QCOMPARE(m_message.text, QStringLiteral("Молодец, Вы прошли испытание\n\n               Позовите преподавателя"));
     QVERIFY2(m_message.title.remove(QChar(0x200B)).isEmpty(), "the title bar stays empty");
     QCOMPARE(m_message.icon, QMessageBox::NoIcon);
     QCOMPARE(m_message.buttons, 1);
+    QVERIFY2(m_message.okIsDefault, "OK is the default button");
     verifyIdleLook();
 
     // The second run starts clean from segment 0 and target 0.
@@ -264,7 +267,7 @@ void tst_Rules::readings()
 {
     QFETCH(quint32, colour);
     QFETCH(QString, outcome);
-    reachStage(3);
+    QCOMPARE(m_game->reachStage(3), 3);
 
     QPoint where(20, 20); // on the patch
     const bool letter = qstrcmp(QTest::currentDataTag(), "caption letter") == 0;
@@ -286,21 +289,21 @@ void tst_Rules::readings()
         QCOMPARE(pixel(where.x(), where.y()).packed(), colour);
 
     answerNextMessage();
-    testing::move(window(), where);
+    move(where);
     QTest::qWait(0);
     if (outcome == u"win"_qs) {
         QCOMPARE(m_message.shown, 1);
-        QCOMPARE(m_form->Running, std::int16_t(0));
-    } else if (outcome == u"advance"_qs) {
-        QCOMPARE(m_message.shown, 0);
-        verifyRunLook(4);
-    } else if (outcome == u"reset"_qs) {
-        QCOMPARE(m_message.shown, 0);
-        verifyIdleLook();
-    } else {
-        QCOMPARE(m_message.shown, 0);
-        verifyRunLook(3);
+        QCOMPARE(form().Running, std::int16_t(0));
+        return;
     }
+    QCOMPARE(m_message.shown, 0);
+    m_game->guard.expectNoMessageBox();
+    if (outcome == u"advance"_qs)
+        verifyRunLook(4);
+    else if (outcome == u"reset"_qs)
+        verifyIdleLook();
+    else
+        verifyRunLook(3);
 }
 
 void tst_Rules::blueResetsAtEveryStage_data()
@@ -313,12 +316,13 @@ void tst_Rules::blueResetsAtEveryStage_data()
 void tst_Rules::blueResetsAtEveryStage()
 {
     QFETCH(int, stage);
-    reachStage(stage);
+    QCOMPARE(m_game->reachStage(stage), stage);
     verifyRunLook(stage);
     answerNextMessage();
-    testing::move(window(), QPoint(5, 300));
+    move(QPoint(5, 300));
     QTest::qWait(0);
     QCOMPARE(m_message.shown, 0);
+    m_game->guard.expectNoMessageBox();
     verifyIdleLook();
 }
 
@@ -326,7 +330,7 @@ void tst_Rules::advanceKeepsHiddenTargetRedForTheSameEvent()
 {
     // Target 7 has pixels beyond every segment shown at stage 8: after the
     // advance they read red for the rest of that move, then the field.
-    reachStage(7);
+    QCOMPARE(m_game->reachStage(7), 7);
     QPoint edge(-1, -1);
     for (int y = 0; y < Height && edge.x() < 0; ++y)
         for (int x = 0; x < Width; ++x) {
@@ -341,10 +345,10 @@ void tst_Rules::advanceKeepsHiddenTargetRedForTheSameEvent()
             }
         }
     QVERIFY2(edge.x() >= 0, "target 7 reaches beyond its segments");
-    testing::move(window(), edge);
+    move(edge);
     verifyRunLook(8); // advanced, and the third read did not find blue
     QCOMPARE(pixel(edge.x(), edge.y()), game::FieldBlue);
-    testing::move(window(), edge); // the next move there finds the field
+    move(edge); // the next move there finds the field
     verifyIdleLook();
 }
 
@@ -355,112 +359,117 @@ void tst_Rules::captionAtEarlyStages()
         tick();
         tick();
         tick();
-        QCOMPARE(m_form->Label1->caption(), game::text::Instruction.toString());
-        testing::move(window(), targetCentre(k));
+        QCOMPARE(qstring(form().Label1->caption()), qstring(game::text::Instruction));
+        move(targetCentre(k));
     }
-    QCOMPARE(int(m_form->Stage), 5);
+    QCOMPARE(int(form().Stage), 5);
 }
 
 void tst_Rules::captionBlinksAtStageFive()
 {
-    reachStage(5);
-    const QString instruction = game::text::Instruction.toString();
-    QCOMPARE(m_form->Label1->caption(), instruction);
+    QCOMPARE(m_game->reachStage(5), 5);
+    const QString instruction = qstring(game::text::Instruction);
+    QCOMPARE(qstring(form().Label1->caption()), instruction);
     for (int i = 0; i < 4; ++i) {
         tick();
-        QCOMPARE(m_form->Label1->caption(), i % 2 == 0 ? QString() : instruction);
+        QCOMPARE(qstring(form().Label1->caption()), i % 2 == 0 ? QString() : instruction);
     }
     tick();
-    QCOMPARE(m_form->Label1->caption(), QString());
+    QCOMPARE(qstring(form().Label1->caption()), QString());
     // Moves at stage 5 leave it alone.
-    testing::move(window(), Label1Pixels.center());
-    testing::move(window(), targetCentre(4) + QPoint(-30, 0));
-    QCOMPARE(m_form->Label1->caption(), QString());
+    move(Label1Pixels.center());
+    move(targetCentre(4) + QPoint(-30, 0));
+    QCOMPARE(qstring(form().Label1->caption()), QString());
     verifyRunLook(5);
 }
 
 void tst_Rules::hintRuleFromStageSix()
 {
-    reachStage(5);
+    QCOMPARE(m_game->reachStage(5), 5);
     tick(); // caption empty
-    QCOMPARE(m_form->Label1->caption(), QString());
-    testing::move(window(), targetCentre(5)); // 5 -> 6: the hint ran at stage 5
-    QCOMPARE(int(m_form->Stage), 6);
-    QCOMPARE(m_form->Label1->caption(), QString());
+    QCOMPARE(qstring(form().Label1->caption()), QString());
+    move(targetCentre(5)); // 5 -> 6: the hint ran at stage 5
+    QCOMPARE(int(form().Stage), 6);
+    QCOMPARE(qstring(form().Label1->caption()), QString());
     tick(); // stage 6: ticks change nothing
-    QCOMPARE(m_form->Label1->caption(), QString());
-    testing::move(window(), Label1Pixels.center()); // the next move sets it
-    QCOMPARE(m_form->Label1->caption(), game::text::Instruction.toString());
+    QCOMPARE(qstring(form().Label1->caption()), QString());
+    move(Label1Pixels.center()); // the next move sets it
+    QCOMPARE(qstring(form().Label1->caption()), qstring(game::text::Instruction));
     // The hint rule sets the text on every move through stage 19.
     for (int k = 6; k < game::GoalIndex; ++k) {
-        window()->dispatch(QStringLiteral("test"), [&] { m_form->Label1->setCaption(QString()); });
-        testing::move(window(), Label1Pixels.center());
-        QVERIFY2(m_form->Label1->caption() == game::text::Instruction.toString(),
+        window()->dispatch(u"test", [&] { form().Label1->setCaption(game::text::Empty); });
+        move(Label1Pixels.center());
+        QVERIFY2(form().Label1->caption() == game::text::Instruction,
                  qPrintable(QStringLiteral("stage %1").arg(k)));
-        testing::move(window(), targetCentre(k));
+        move(targetCentre(k));
     }
-    QCOMPARE(int(m_form->Stage), 20);
+    QCOMPARE(int(form().Stage), 20);
     // At stage 20 moves no longer set it.
-    window()->dispatch(QStringLiteral("test"), [&] { m_form->Label1->setCaption(QString()); });
-    testing::move(window(), Label1Pixels.topLeft() + QPoint(2, 2));
-    QCOMPARE(m_form->Label1->caption(), QString());
+    window()->dispatch(u"test", [&] { form().Label1->setCaption(game::text::Empty); });
+    move(Label1Pixels.topLeft() + QPoint(2, 2));
+    QCOMPARE(qstring(form().Label1->caption()), QString());
 }
 
 void tst_Rules::goalBlinksAndWinsOnlyWhileShown()
 {
-    reachStage(game::GoalIndex);
+    QCOMPARE(m_game->reachStage(game::GoalIndex), game::GoalIndex);
     const QPoint goal = targetCentre(game::GoalIndex);
-    QVERIFY(m_form->Shape1(20).visible());
+    QVERIFY(form().Shape1(20).visible());
     QCOMPARE(pixel(goal.x(), goal.y()), game::GoalGreen);
     tick();
-    QVERIFY2(!m_form->Shape1(20).visible(), "the first tick at stage 20 hides the goal");
-    QCOMPARE(m_form->Label1->caption(), QString());
+    QVERIFY2(!form().Shape1(20).visible(), "the first tick at stage 20 hides the goal");
+    QCOMPARE(qstring(form().Label1->caption()), QString());
     QCOMPARE(pixel(goal.x(), goal.y()), game::PaleYellow);
 
     // Onto the hidden goal: the start label's pale yellow, nothing happens.
+    // (No turn of the event loop here: the real timer must not show the
+    // goal before the next tick() does.)
     answerNextMessage();
-    testing::move(window(), goal);
-    QTest::qWait(0);
+    move(goal);
     QCOMPARE(m_message.shown, 0);
+    m_game->guard.expectNoMessageBox();
     verifyRunLook(20, true);
 
     tick(); // the goal shows again under the resting pointer
-    QVERIFY(m_form->Shape1(20).visible());
+    QVERIFY(form().Shape1(20).visible());
     QCOMPARE(m_message.shown, 0);
-    window()->dispatch(QStringLiteral("test"), [&] { m_form->Label1->setCaption(u"x"_qs); });
+    window()->dispatch(u"test", [&] { form().Label1->setCaption(u"x"); });
     tick();
-    QCOMPARE(m_form->Label1->caption(), QString()); // every tick empties it
+    QCOMPARE(qstring(form().Label1->caption()), QString()); // every tick empties it
     tick();
     answerNextMessage();
-    testing::move(window(), goal); // the next move wins
+    move(goal); // the next move wins
     QCOMPARE(m_message.shown, 1);
     verifyIdleLook();
 }
 
 void tst_Rules::ticksGoOnWhileWinMessageIsOpen()
 {
-    reachStage(game::GoalIndex);
+    QCOMPARE(m_game->reachStage(game::GoalIndex), game::GoalIndex);
     const QPoint goal = targetCentre(game::GoalIndex);
     int toggles = 0;
     bool stateHeld = true;
-    Colour drawn[2];
+    std::array<Colour, 2> drawn;
     bool moveBlocked = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        bool visible = m_form->Shape1(20).visible();
-        // The real 500 ms timer ticks while the box is open.
-        QTRY_VERIFY_WITH_TIMEOUT(m_form->Shape1(20).visible() != visible, 2000);
+    bool modal = false;
+    m_game->guard.expectMessageBox([&](QMessageBox &box) {
+        modal = QApplication::activeModalWidget() == &box;
+        QVERIFY(modal);
+        const bool visible = form().Shape1(20).visible();
+        // The real 500 ms timer ticks while the box is open. The bound only
+        // keeps a stalled timer from hanging the test.
+        QTRY_VERIFY_WITH_TIMEOUT(form().Shape1(20).visible() != visible, 30000);
         ++toggles;
-        stateHeld = m_form->Running == 1 && m_form->Stage == 20;
+        stateHeld = form().Running == 1 && form().Stage == 20;
         drawn[0] = pixel(goal.x(), goal.y());
-        drawn[1] = m_form->Shape1(20).visible() ? game::GoalGreen : game::PaleYellow;
-        QCOMPARE(m_form->Label1->caption(), QString());
-        QTest::mouseMove(window()->windowHandle(), QPoint(5, 5));
-        moveBlocked = m_form->Running == 1; // blue was not read
-        box->button(QMessageBox::Ok)->click();
+        drawn[1] = form().Shape1(20).visible() ? game::GoalGreen : game::PaleYellow;
+        QCOMPARE(qstring(form().Label1->caption()), QString());
+        QTest::mouseMove(m_game->widget()->windowHandle(), QPoint(5, 5));
+        moveBlocked = form().Running == 1; // blue was not read
+        box.button(QMessageBox::Ok)->click();
     });
-    testing::move(window(), goal);
+    move(goal);
+    QVERIFY2(modal, "the win message is the active modal window");
     QCOMPARE(toggles, 1);
     QVERIFY2(stateHeld, "Running 1 and Stage 20 while the message is open");
     QCOMPARE(drawn[0], drawn[1]);
@@ -486,22 +495,22 @@ void tst_Rules::buttonsAndShiftMakeNoDifference()
     const auto b = Qt::MouseButtons(buttons);
     const auto m = Qt::KeyboardModifiers(modifiers);
     clickStart();
-    testing::move(window(), QPoint(340, 225), b, m); // segment 0
+    m_game->move(QPoint(340, 225), b, m); // segment 0
     verifyRunLook(0);
-    testing::move(window(), targetCentre(0), b, m);
+    m_game->move(targetCentre(0), b, m);
     verifyRunLook(1);
-    testing::move(window(), QPoint(5, 5), b, m);
+    m_game->move(QPoint(5, 5), b, m);
     verifyIdleLook();
-    testing::move(window(), QPoint(5, 5), b, m);
+    m_game->move(QPoint(5, 5), b, m);
     verifyIdleLook();
 }
 
 void tst_Rules::redAtGoalStageChangesNothing()
 {
-    reachStage(game::GoalIndex);
+    QCOMPARE(m_game->reachStage(game::GoalIndex), game::GoalIndex);
     showPatch(game::TargetRed);
     QCOMPARE(pixel(20, 20), game::TargetRed);
-    testing::move(window(), QPoint(20, 20));
+    move(QPoint(20, 20));
     verifyRunLook(20);
 }
 
@@ -514,7 +523,7 @@ void tst_Rules::storm()
     int wins = 0, deepest = 0;
     for (int event = 0; event < 100000; ++event) {
         const int kind = int(rng.bounded(100));
-        const int stage = m_form->Stage;
+        const int stage = form().Stage;
         QPoint p;
         if (kind < 40) {
             p = targetCentre(stage) + QPoint(int(rng.bounded(7)) - 3, int(rng.bounded(7)) - 3);
@@ -534,35 +543,37 @@ void tst_Rules::storm()
             const bool green = pixel(p.x(), p.y()) == game::GoalGreen;
             if (green)
                 answerNextMessage();
-            testing::move(window(), p);
+            move(p);
             if (green && m_message.shown > wins) {
                 wins = m_message.shown;
-                QVERIFY2(m_form->Running == 0, "a win ends the run");
+                QVERIFY2(form().Running == 0, "a win ends the run");
             }
+            // An expected box that did not show is not carried to the next event.
+            m_game->guard.expectNoMessageBox();
         }
-        deepest = std::max(deepest, int(m_form->Stage));
+        deepest = std::max(deepest, int(form().Stage));
 
-        const int running = m_form->Running, now = m_form->Stage;
+        const int running = form().Running, now = form().Stage;
         QVERIFY2(running == 0 || running == 1, qPrintable(QStringLiteral("event %1: Running %2").arg(event).arg(running)));
         QVERIFY2(now >= 0 && now <= 20, qPrintable(QStringLiteral("event %1: Stage %2").arg(event).arg(now)));
         if (running) {
             for (std::int16_t k = 0; k < game::CourseLength; ++k) {
-                QVERIFY2(m_form->Line1(k).visible() == (k <= now),
+                QVERIFY2(form().Line1(k).visible() == (k <= now),
                          qPrintable(QStringLiteral("event %1: segment %2 at stage %3").arg(event).arg(k).arg(now)));
                 if (k == 20 && now == 20)
                     continue;
-                QVERIFY2(m_form->Shape1(k).visible() == (k == now),
+                QVERIFY2(form().Shape1(k).visible() == (k == now),
                          qPrintable(QStringLiteral("event %1: target %2 at stage %3").arg(event).arg(k).arg(now)));
             }
         } else {
             QVERIFY2(now == 0, "idle at stage 0");
             for (std::int16_t k = 0; k < game::CourseLength; ++k)
-                QVERIFY2(!m_form->Line1(k).visible() && !m_form->Shape1(k).visible(),
+                QVERIFY2(!form().Line1(k).visible() && !form().Shape1(k).visible(),
                          qPrintable(QStringLiteral("event %1: course shown while idle").arg(event)));
-            QVERIFY2(m_form->Label1->enabled() && m_form->Label5->visible()
-                             && m_form->Label1->caption() == game::text::Start
-                             && m_form->Label1->backColour() == game::PalePink
-                             && m_form->Label1->fontSize() == 18.0,
+            QVERIFY2(form().Label1->enabled() && form().Label5->visible()
+                             && form().Label1->caption() == game::text::Start
+                             && form().Label1->backColour() == game::PalePink
+                             && form().Label1->fontSize() == 18.0,
                      qPrintable(QStringLiteral("event %1: not the idle look").arg(event)));
         }
     }

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What can be checked of the Windows resources without building them: the
 # icon file is the one the program's picture makes now, the version
 # resource carries the project's version and the program's texts in UTF-8,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing, read-back and hit-testing of a window's controls.
 #include "canvas.h"
 
@@ -26,9 +30,9 @@ Colour Canvas::colourAt(Point pixel) const
 
 Control *Canvas::controlAt(Point pixel) const
 {
-    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+    for (auto it = m_pointerTargets.rbegin(); it != m_pointerTargets.rend(); ++it) {
         if ((*it)->visible() && (*it)->takesPointer(pixel))
-            return it->get();
+            return *it;
     }
     return nullptr;
 }
@@ -38,12 +42,16 @@ void Canvas::invalidate(const Rect &area)
     Rect r = area.intersected(m_picture.rect());
     if (r.isEmpty())
         return;
-    // Overlapping areas join into one, so that no pixel is drawn twice.
+    // An area that overlaps another joins it where their common rectangle
+    // is no larger than the two; otherwise both stay, and the few pixels
+    // they share are drawn twice rather than a large empty corner once.
+    auto pixels = [](const Rect &a) { return long(a.width) * a.height; };
     for (bool merged = true; merged;) {
         merged = false;
         for (auto it = m_changed.begin(); it != m_changed.end(); ++it) {
-            if (it->intersects(r)) {
-                r = r.united(*it);
+            const Rect both = r.united(*it);
+            if (it->intersects(r) && pixels(both) <= pixels(r) + pixels(*it)) {
+                r = both;
                 m_changed.erase(it);
                 merged = true;
                 break;
@@ -59,9 +67,10 @@ void Canvas::render()
 {
     if (m_changed.empty())
         return;
-    const std::vector<Rect> areas = std::move(m_changed);
+    // Drawing changes nothing more; the two lists swap to keep their memory.
+    m_drawing.swap(m_changed);
     m_changed.clear();
-    for (const Rect &r : areas)
+    for (const Rect &r : m_drawing)
         drawArea(r);
 }
 

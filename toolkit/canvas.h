@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window's picture and the controls drawn into it.
 #pragma once
 
@@ -34,6 +38,8 @@ public:
     {
         T &ref = *control;
         invalidate(ref.bounds());
+        if (ref.canTakePointer())
+            m_pointerTargets.push_back(&ref);
         m_controls.push_back(std::move(control));
         return ref;
     }
@@ -70,8 +76,10 @@ private:
     Units m_units;
     Colour m_back;
     Picture m_picture;
-    std::vector<Rect> m_changed; // never overlapping
+    std::vector<Rect> m_changed;
+    std::vector<Rect> m_drawing; // what render() draws now
     std::vector<std::unique_ptr<Control>> m_controls; // bottom first
+    std::vector<Control *> m_pointerTargets;          // bottom first: those that can take the pointer
 };
 
 } // namespace tk

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls a window draws into its own picture, in its drawing order.
 #pragma once
 
@@ -29,6 +33,8 @@ public:
     virtual Rect bounds() const = 0;
     //! Draws the control's pixels inside \a clip.
     virtual void draw(Picture &picture, const Rect &clip) const = 0;
+    //! Whether the control ever takes the pointer: lines and shapes never do.
+    virtual bool canTakePointer() const { return false; }
     //! Whether the pointer at \a pixel is over this control rather than what lies beneath.
     virtual bool takesPointer(Point) const { return false; }
     //! The pointer shown over the control.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The error that ends a running handler, and the checked 16-bit arithmetic
 // that raises it.
 #pragma once

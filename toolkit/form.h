@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window object: made on first use, it lives for the whole program, while
 // its window is loaded from its design, shown and unloaded, maybe again.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A frame: a bordered area of a window that holds labels of its own.
 #pragma once
 
@@ -26,6 +30,7 @@ public:
 
     Rect bounds() const override { return m_rect; }
     void draw(Picture &picture, const Rect &clip) const override;
+    bool canTakePointer() const override { return true; }
     bool takesPointer(Point pixel) const override { return m_rect.contains(pixel); }
 
     //! The pixels of a rectangle given in twips from the frame's corner.

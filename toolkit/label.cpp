@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windowless label: its caption's lines and how it is drawn.
 #include "label.h"
 
@@ -151,18 +155,28 @@ void Label::draw(Picture &picture, const Rect &clip) const
     }
     // An opaque label hides what lies beneath it: its look is drawn once and
     // copied until something it is drawn from changes. Laying out and
-    // drawing the caption costs far more than the copy.
+    // drawing the caption costs far more than the copy. The last two looks
+    // are kept, as a label often goes back and forth between two (the start
+    // label between a run and the start).
     Platform &platform = canvas().platform();
-    LookKey key { m_caption, m_fontPoints, platform.resolve(m_back), platform.resolve(m_fore),
-                  platform.systemColour(Colour::System::ButtonShadow),
-                  platform.systemColour(Colour::System::ButtonHighlight), m_enabled };
-    if (!m_lookKey || key != *m_lookKey) {
-        Picture look(m_rect.size());
-        paint(look, look.rect(), { 0, 0 });
-        m_look = std::move(look);
-        m_lookKey = std::move(key);
+    const LookKey key { m_fontPoints, platform.resolve(m_back), platform.resolve(m_fore),
+                        platform.systemColour(Colour::System::ButtonShadow),
+                        platform.systemColour(Colour::System::ButtonHighlight), m_enabled };
+    auto matches = [&](const Look &look) {
+        return !look.picture.isNull() && look.key == key && look.caption == m_caption;
+    };
+    if (!matches(m_looks[0])) {
+        std::swap(m_looks[0], m_looks[1]);
+        if (!matches(m_looks[0])) {
+            Look &look = m_looks[0];
+            if (look.picture.isNull())
+                look.picture = Picture(m_rect.size());
+            paint(look.picture, look.picture.rect(), { 0, 0 });
+            look.key = key;
+            look.caption = m_caption;
+        }
     }
-    picture.copy(m_look, m_look.rect(), m_rect.topLeft(), area);
+    picture.copy(m_looks[0].picture, m_looks[0].picture.rect(), m_rect.topLeft(), area);
 }
 
 // Draws the label's pixels inside \a area into \a picture, the label's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A windowless label.
 #pragma once
 
@@ -6,6 +10,7 @@
 #include "font.h"
 #include "units.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -63,6 +68,7 @@ public:
 
     Rect bounds() const override { return m_rect; }
     void draw(Picture &picture, const Rect &clip) const override;
+    bool canTakePointer() const override { return true; }
     bool takesPointer(Point pixel) const override { return m_enabled && m_clip.contains(pixel); }
     Pointer pointer() const override { return m_pointer; }
     StringView toolTip() const override { return m_toolTip; }
@@ -90,7 +96,6 @@ private:
     // What an opaque label's look is drawn from, besides its fixed design.
     struct LookKey
     {
-        String caption;
         double points = 0;
         Rgb32 back = 0;
         Rgb32 fore = 0;
@@ -99,9 +104,14 @@ private:
         bool enabled = false;
         bool operator==(const LookKey &) const = default;
     };
-    // The look as last drawn: copied, not drawn again, while its key holds.
-    mutable std::optional<LookKey> m_lookKey;
-    mutable Picture m_look;
+    struct Look
+    {
+        LookKey key;
+        String caption;
+        Picture picture;
+    };
+    // The looks last drawn, the latest first: copied, not drawn again.
+    mutable std::array<Look, 2> m_looks;
 };
 
 } // namespace tk

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture box: a picture inside a sunken border.
 #pragma once
 
@@ -29,6 +33,7 @@ public:
 
     Rect bounds() const override { return m_rect; }
     void draw(Picture &picture, const Rect &clip) const override;
+    bool canTakePointer() const override { return true; }
     bool takesPointer(Point pixel) const override { return m_rect.contains(pixel); }
     Pointer pointer() const override { return m_pointer; }
     StringView toolTip() const override { return m_toolTip; }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a window system supplies to the toolkit: the narrow interface that
 // the Qt platform (Linux) and the Win32 platform (Windows) implement.
 #pragma once
@@ -86,6 +90,8 @@ public:
     virtual void update(const Rect &area) = 0;
     //! Shows the window; a shown one is brought back if minimised, raised and activated.
     virtual void show() = 0;
+    //! Takes the window off the screen: it is being unloaded.
+    virtual void hide() = 0;
     virtual bool isVisible() const = 0;
     //! The height of the title bar and borders, in pixels.
     virtual int frameHeight() const = 0;

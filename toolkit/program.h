@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running program: its screen units, its loaded windows, the pictures
 // it has read, and the one place where an error that ended a handler is
 // reported.

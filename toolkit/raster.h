@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exact rasterisation of the course's wide lines and circles, as runs of
 // whole pixels per row.  A pixel's centre is its integer position.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Twips, points and pixels: the design speaks twips, the screen pixels.
 #pragma once
 

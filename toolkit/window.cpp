@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing, read-back and input routing of a loaded window.
 #include "window.h"
 
@@ -127,6 +131,7 @@ void Window::retire()
     m_retired = true;
     m_timers.clear();
     m_pressed = nullptr;
+    m_native->hide();
 }
 
 void Window::render()

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A loaded window: its picture and controls, its native window, its timers
 // and the handlers its events run.
 #pragma once
@@ -114,7 +118,7 @@ public:
     void show();
     //! Makes the client area \a pixels high; the picture grows or shrinks with it.
     void setClientHeight(int pixels);
-    //! Stops timers and input for good: the window is being unloaded.
+    //! Hides the window and stops its timers and input for good: it is being unloaded.
     void retire();
     bool retired() const { return m_retired; }
 

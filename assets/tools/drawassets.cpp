@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the help window's pictures: its icon, the two hand pointers and the
 // portrait. Not part of the program; run it after changing a drawing here:
 //   cmake --build BUILD --target drawassets && BUILD/assets/drawassets assets

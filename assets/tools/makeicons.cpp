@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the program's icon files from its 32 x 32 picture (icons/mouse.xpm):
 // the PNGs of the desktop's icon theme, built with the program, and the
 // Windows icon app/zigun.ico, made by scripts/make-icons and kept in git.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text in Qt's fonts.
 #include "qtfonts.h"
 
@@ -12,13 +16,11 @@ namespace qt {
 
 QtFonts::Entry &QtFonts::entry(const tk::Font &font)
 {
-    const QString family = toQString(font.family);
-    for (Entry &e : m_entries) {
-        tk::Font key = e.font;
-        key.family = font.family;
-        if (key == font && e.family == family)
-            return e;
+    for (const auto &e : m_entries) {
+        if (e->font == font)
+            return *e;
     }
+    const QString family = toQString(font.family);
     QFont f = QApplication::font();
     if (font.family.empty()) {
         f.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
@@ -31,8 +33,11 @@ QtFonts::Entry &QtFonts::entry(const tk::Font &font)
         f.setStrikeOut(font.strikeOut);
     }
     f.setPixelSize(font.pixelSize);
-    m_entries.push_back({ font, family, f, QFontMetrics(f), QFontMetricsF(f) });
-    return m_entries.back();
+    auto e = std::make_unique<Entry>(Entry { font, tk::String(font.family), f, QFontMetrics(f),
+                                             QFontMetricsF(f) });
+    e->font.family = e->family;
+    m_entries.push_back(std::move(e));
+    return *m_entries.back();
 }
 
 const QFont &QtFonts::qfont(const tk::Font &font)

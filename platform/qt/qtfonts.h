@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text in Qt's fonts, drawn into the toolkit's pictures.
 #pragma once
 
@@ -8,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace qt {
@@ -35,15 +40,15 @@ public:
 private:
     struct Entry
     {
-        tk::Font font;
-        QString family; // font.family points into the design; this is ours
+        tk::Font font;   // its family points into family below
+        tk::String family;
         QFont qfont;
         QFontMetrics metrics;
         QFontMetricsF metricsF;
     };
     Entry &entry(const tk::Font &font);
 
-    std::vector<Entry> m_entries;
+    std::vector<std::unique_ptr<Entry>> m_entries;
 };
 
 } // namespace qt

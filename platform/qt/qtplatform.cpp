@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's services on Qt.
 #include "qtplatform.h"
 
@@ -16,6 +20,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QUrl>
 
@@ -192,6 +197,21 @@ QCursor QtPlatform::cursor(const tk::Pointer &pointer)
                                            pointer.hotX, pointer.hotY));
     }
     return *it;
+}
+
+void QtPlatform::shown(QWidget *widget)
+{
+    m_lastShown = widget;
+    m_sinceShown.start();
+}
+
+void QtPlatform::doubleClicked(QWidget *clicked)
+{
+    if (!m_lastShown || m_lastShown == clicked || !m_lastShown->isVisible()
+        || m_sinceShown.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        return;
+    m_lastShown->raise();
+    m_lastShown->activateWindow();
 }
 
 QWidget *widget(const tk::Window &window)

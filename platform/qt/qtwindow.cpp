@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widget that shows a toolkit window's picture.
 #include "qtwindow.h"
 
 #include "qtplatform.h"
 #include "qttextbox.h"
+#include "x11desktop.h"
 
 #include "toolkit/window.h"
 
@@ -148,8 +153,10 @@ void PictureWidget::mousePressEvent(QMouseEvent *event)
 
 void PictureWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (m_events && event->button() == Qt::LeftButton)
+    if (m_events && event->button() == Qt::LeftButton) {
         m_events->pointerDoubleClicked(pixelOf(event));
+        m_platform.doubleClicked(this);
+    }
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -187,14 +194,35 @@ QtWindow::QtWindow(QtPlatform &platform, const tk::WindowDesign &design, tk::Uni
     if (!design.icon.empty())
         w.setWindowIcon(platform.icon(design.icon));
     w.setFixedSize(client.width, client.height);
+    // The window manager offers only what the design allows: never a
+    // resize, a move only where the window is movable. Qt's own hints
+    // always allow both.
+    {
+        using namespace x11desktop;
+        w.winId();
+        setMotifHints(w.windowHandle(),
+                      function::Close | (design.movable ? function::Move : 0)
+                              | (design.minButton ? function::Minimize : 0)
+                              | (design.maxButton ? function::Maximize : 0),
+                      decoration::Border | decoration::Title | decoration::Menu
+                              | (design.minButton ? decoration::Minimize : 0)
+                              | (design.maxButton ? decoration::Maximize : 0));
+    }
     if (design.placement == tk::WindowDesign::Placement::Design) {
         w.setGeometry(qrect(client));
+        // Where a window manager ignores the hints, the window goes back.
         if (!design.movable)
             w.pinAt({ client.left, client.top });
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect r(0, 0, client.width, client.height);
-        r.moveCenter(screen->availableGeometry().center());
-        w.setGeometry(r);
+        // The window the user sees is centred, frame and all: the window
+        // manager says how large its frame will be before the window shows.
+        QMargins frame = x11desktop::requestFrameExtents(w.windowHandle()).value_or(QMargins());
+        const qreal ratio = w.devicePixelRatio();
+        if (ratio != 1)
+            frame = QMargins(qRound(frame.left() / ratio), qRound(frame.top() / ratio),
+                             qRound(frame.right() / ratio), qRound(frame.bottom() / ratio));
+        w.setGeometry(x11desktop::centredClient(screen->availableGeometry(),
+                                                QSize(client.width, client.height), frame));
     }
 }
 
@@ -224,12 +252,19 @@ void QtWindow::update(const tk::Rect &area)
 
 void QtWindow::show()
 {
+    m_platform.shown(m_widget);
     if (!m_widget->isVisible()) {
         m_widget->show();
         return;
     }
-    m_widget->raise();
-    m_widget->activateWindow();
+    // A minimised window comes back first: a window without a taskbar
+    // entry has no other way back.
+    x11desktop::restoreAndActivate(m_widget);
+}
+
+void QtWindow::hide()
+{
+    m_widget->hide();
 }
 
 bool QtWindow::isVisible() const

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A toolkit window on Qt: a widget that shows the window's picture and
 // reports pointer input, clicks and the close box.
 #pragma once
@@ -54,6 +58,7 @@ public:
     tk::Picture picture(tk::Size size) override;
     void update(const tk::Rect &area) override;
     void show() override;
+    void hide() override;
     bool isVisible() const override;
     int frameHeight() const override;
     void setClientHeight(int pixels) override;

@@ -180,6 +180,11 @@ void Win32Window::show()
     SetForegroundWindow(m_hwnd);
 }
 
+void Win32Window::hide()
+{
+    ShowWindow(m_hwnd, SW_HIDE);
+}
+
 bool Win32Window::isVisible() const
 {
     return IsWindowVisible(m_hwnd);

@@ -26,6 +26,7 @@ public:
     tk::Picture picture(tk::Size size) override;
     void update(const tk::Rect &area) override;
     void show() override;
+    void hide() override;
     bool isVisible() const override;
     int frameHeight() const override;
     void setClientHeight(int pixels) override;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A platform of the tests' own: windows that only hold their picture, text
 // in boxes of a fixed width, timers that tick when told, and every message
 // box and link recorded. No window system, no Qt.
@@ -40,6 +44,7 @@ public:
     tk::Picture picture(tk::Size size) override;
     void update(const tk::Rect &area) override { updates.push_back(area); }
     void show() override;
+    void hide() override { visible = false; }
     bool isVisible() const override { return visible; }
     int frameHeight() const override { return FrameHeight; }
     void setClientHeight(int pixels) override { clientHeight = pixels; }

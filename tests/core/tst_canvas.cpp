@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window's picture: drawing order and read-back, the drawing rule, what a
 // change draws again, and the frame and picture box drawn into it.
 #include "testform.h"

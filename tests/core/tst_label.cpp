@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Labels: how a caption breaks into lines, where its letters go, how a
 // disabled one looks, when a label is drawn again, its pointer and tooltip.
 #include "testform.h"
@@ -152,6 +156,44 @@ TEST_F(LabelTest, EveryPropertyRedrawsTheLabel)
         label.setVisible(false);
     });
     EXPECT_TRUE(native.updates.empty());
+}
+
+TEST_F(LabelTest, LabelGoingBackAndForthShowsEachLook)
+{
+    // As the start label does between the start and a run: the looks it
+    // keeps must never show one for the other.
+    tk::Label &label = add({ .rect = { 0, 900, 1500, 600 }, .caption = u"a", .back = Pink, .fore = Red,
+                             .font = Font12 });
+    auto snapshot = [&] {
+        return std::vector<tk::Rgb32>(form.window()->picture().row(60),
+                                      form.window()->picture().row(60) + 200 * 40);
+    };
+    const auto start = snapshot();
+    handle([&] {
+        label.setCaption(u"a b");
+        label.setBackColour(Yellow);
+        label.setEnabled(false);
+    });
+    const auto run = snapshot();
+    ASSERT_NE(start, run);
+    for (int i = 0; i < 3; ++i) {
+        handle([&] {
+            label.setCaption(u"a");
+            label.setBackColour(Pink);
+            label.setEnabled(true);
+        });
+        EXPECT_EQ(snapshot(), start) << "back at the start, time " << i;
+        handle([&] {
+            label.setCaption(u"a b");
+            label.setBackColour(Yellow);
+            label.setEnabled(false);
+        });
+        EXPECT_EQ(snapshot(), run) << "in a run, time " << i;
+    }
+    // A third look is drawn anew, not taken for either.
+    handle([&] { label.setCaption(u"ab"); });
+    EXPECT_NE(snapshot(), run);
+    EXPECT_NE(snapshot(), start);
 }
 
 TEST_F(LabelTest, TransparentLabelShowsWhatLiesBeneath)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exact rasterisation of wide lines and circles, against the plain
 // definition: pixels whose centre lies within the radius.
 #include "game/course.h"

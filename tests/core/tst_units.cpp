@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Colours, units, text and checked arithmetic: the toolkit's value types.
 #include "toolkit/colour.h"
 #include "toolkit/error.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window's input and handlers, and the form life cycle: pointer routing,
 // clicks, errors, timers, the message box, loading and unloading, and the
 // program's end.
@@ -186,7 +190,9 @@ TEST_F(WindowTest, ProgramEndsWithLastWindow)
     EXPECT_EQ(program.loadedWindows(), 2);
     EXPECT_EQ(second.loads, 1);
     EXPECT_EQ(platform.windows.size(), 2u);
+    TestWindow &secondNative = *platform.windows.back();
     second.unload();
+    EXPECT_FALSE(secondNative.visible) << "an unloaded window leaves the screen at once";
     second.unload(); // not loaded: nothing
     EXPECT_EQ(program.loadedWindows(), 1);
     EXPECT_FALSE(second.isLoaded());

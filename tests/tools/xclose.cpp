@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks an X window to close, as its close box does (WM_DELETE_WINDOW).
 // Usage: xclose WINDOW-ID
 #include "display.h"

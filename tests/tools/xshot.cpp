@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of the whole X screen, or of one window by its id, as PNG.
 // Usage: xshot FILE [WINDOW-ID]
 #include <QGuiApplication>

@@ -7,6 +7,10 @@
 # and draws those names in its default face. The prefix puts the metric-
 # compatible Liberation faces in their place, as fontconfig does for the
 # Linux build, so that a caption takes the width it takes on Windows.
+# Wine 8.0's EDIT control crashes laying out Cyrillic text in Liberation
+# Sans (in its OpenType mark positioning), which Wine takes for the default
+# GUI face "MS Shell Dlg" when it has no Tahoma; real Windows has neither
+# the fault nor that face. DejaVu Sans Condensed stands in for it.
 # Usage: prefix.sh WINE_LOADER WINESERVER PREFIX
 set -eu
 
@@ -24,7 +28,7 @@ export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 stamp=$WINEPREFIX/.complete
 # The stamp names the Wine that made the prefix and how: another one
 # makes it anew.
-version="$("$wine" --version) fonts-1"
+version="$("$wine" --version) fonts-2"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     exit 0
 fi
@@ -35,7 +39,8 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 # wineboot shows no window, but its services look for a display.
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '"$1" wineboot -i && "$2" -w' sh "$wine" "$wineserver"
 replacements='HKCU\Software\Wine\Fonts\Replacements'
-for pair in "Times New Roman=Liberation Serif" "Arial=Liberation Sans" "Courier New=Liberation Mono"; do
+for pair in "Times New Roman=Liberation Serif" "Arial=Liberation Sans" "Courier New=Liberation Mono" \
+    "MS Shell Dlg=DejaVu Sans Condensed"; do
     "$wine" reg add "$replacements" /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}" /f >/dev/null
 done
 "$wineserver" -w

@@ -169,7 +169,7 @@ inline QString xprop(const QString &id, const QString &property)
 inline QString netWmName(const QString &id)
 {
     // _NET_WM_NAME = " KVE Зигун   v.4.1", or with no quotes when empty
-    static const QRegularExpression value(QStringLiteral("^_NET_WM_NAME =(?: \"(.*)\")?$"));
+    static const QRegularExpression value(QStringLiteral("^_NET_WM_NAME =(?: \"(.*)\")?\\s*$"));
     const auto match = value.match(xprop(id, QStringLiteral("_NET_WM_NAME")));
     return match.hasMatch() ? match.captured(1) : QStringLiteral("(none)");
 }

@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The real program on a desktop with a window manager (openbox or xfwm4,
+// started by tools/run-with-wm.sh): the window manager's own ways of
+// moving a window leave the game window where it is, all the while, and a
+// minimised help window comes back with a Help click. On a bare X server
+// there is no window manager to try this with; the checks say so and skip.
+#include "display.h"
+
+#include "help/personal.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+using namespace display::look;
+const QString HelpTitle = u"^"_qs
+        + QRegularExpression::escape(QString::fromUtf16(help::personal::AuthorName)) + u"$"_qs;
+constexpr QRect HelpLabel(558, 9, 81, 23); // in the game window
+constexpr QPoint Home(3, 22);              // the game window's client area by design
+
+enum class Move { TitleBarDrag, KeyboardMove };
+
+QString where(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+} // namespace
+
+class tst_Desktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void gameStaysWhereItIs_data();
+    void gameStaysWhereItIs();
+    void minimisedHelpComesBackWithHelpClick();
+    void doubleClickOnHelpLeavesHelpOnTop();
+
+private:
+    //! The game window's id once it shows its first frame, or empty.
+    QString startGame(display::Program &program);
+    //! Where the game's client area is at every step of \a move, in turn.
+    std::vector<QPoint> moveWithTheWindowManager(const QString &game, Move move);
+
+    QString m_wm;
+};
+
+void tst_Desktop::initTestCase()
+{
+    const auto check = display::property32(display::root(), "_NET_SUPPORTING_WM_CHECK");
+    if (!check.empty())
+        m_wm = display::title(QString::number(check.front()));
+    qInfo("window manager: %s", m_wm.isEmpty() ? "none" : qPrintable(m_wm));
+}
+
+QString tst_Desktop::startGame(display::Program &program)
+{
+    if (!program.process().waitForStarted())
+        return QString();
+    const QStringList ids = display::findWindows(GameTitle);
+    if (ids.size() != 1 || program.process().state() != QProcess::Running)
+        return QString();
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()
+           && display::screen().pixel(display::geometry(ids.front()).topLeft() + QPoint(5, 100)) != Blue)
+        QThread::msleep(20);
+    return ids.front();
+}
+
+std::vector<QPoint> tst_Desktop::moveWithTheWindowManager(const QString &game, Move move)
+{
+    std::vector<QPoint> seen;
+    auto look = [&] {
+        // A round trip through xdotool lets the window manager catch up.
+        display::run({ QStringLiteral("sleep"), QStringLiteral("0.05") });
+        seen.push_back(display::geometry(game).topLeft());
+    };
+    switch (move) {
+    case Move::TitleBarDrag: {
+        const auto grip = display::titleBar(game);
+        if (!grip)
+            return {};
+        display::run({ QStringLiteral("mousemove"), QString::number(grip->x()), QString::number(grip->y()),
+                       QStringLiteral("mousedown"), QStringLiteral("1") });
+        for (int k = 1; k <= 8; ++k) {
+            const QPoint to = *grip + QPoint(30 * k, 20 * k);
+            display::moveTo(to);
+            look();
+        }
+        display::run({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        break;
+    }
+    case Move::KeyboardMove:
+        display::startKeyboardMove(game);
+        look();
+        for (const char *arrow : { "Right", "Right", "Right", "Down", "Down", "Right", "Down" }) {
+            display::key(QString::fromLatin1(arrow));
+            look();
+        }
+        display::key(QStringLiteral("Return"));
+        break;
+    }
+    look();
+    return seen;
+}
+
+void tst_Desktop::gameStaysWhereItIs_data()
+{
+    QTest::addColumn<Move>("move");
+    QTest::newRow("title-bar drag") << Move::TitleBarDrag;
+    QTest::newRow("keyboard move") << Move::KeyboardMove;
+}
+
+void tst_Desktop::gameStaysWhereItIs()
+{
+    QFETCH(Move, move);
+    if (m_wm.isEmpty())
+        QSKIP("no window manager: nothing offers to move a window");
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString game = startGame(program);
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    // A window manager may first place it elsewhere, to show its frame;
+    // whether it comes to its own place is tst_display's to check, here it
+    // is only to stay wherever it stands.
+    QDeadlineTimer settled(3000);
+    while (display::geometry(game).topLeft() != Home && !settled.hasExpired())
+        QThread::msleep(20);
+    const QPoint before = display::geometry(game).topLeft();
+    if (before != Home)
+        qWarning("the game window stands at %s, not at %s", qPrintable(where(before)), qPrintable(where(Home)));
+    QVERIFY2(display::frameExtents(game).top() > 0, "the window manager frames the game window");
+
+    const std::vector<QPoint> seen = moveWithTheWindowManager(game, move);
+    QVERIFY2(!seen.empty(), "the game window has a title bar");
+    for (std::size_t k = 0; k < seen.size(); ++k)
+        QVERIFY2(seen[k] == before,
+                 qPrintable(QStringLiteral("step %1 of %2 under %3: the client area is at %4, not at %5")
+                                    .arg(k + 1).arg(seen.size()).arg(m_wm, where(seen[k]), where(before))));
+    // Once it is over, the window stays, and its picture with it.
+    QTest::qWait(300);
+    QCOMPARE(display::geometry(game).topLeft(), before);
+    QCOMPARE(display::screen().pixel(before + QPoint(5, 100)), Blue);
+
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "closing the window ends the program");
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+void tst_Desktop::minimisedHelpComesBackWithHelpClick()
+{
+    if (m_wm.isEmpty())
+        QSKIP("no window manager: nothing minimises a window");
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString game = startGame(program);
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    const QPoint helpLabel = display::geometry(game).topLeft() + HelpLabel.center();
+    display::click(helpLabel);
+    const QStringList ids = display::findWindows(HelpTitle, 5000);
+    QCOMPARE(ids.size(), 1);
+    const QString help = ids.front();
+
+    display::minimise(help);
+    QTRY_VERIFY2_WITH_TIMEOUT(!display::viewable(help), "the window manager minimises the help window", 3000);
+    QTRY_VERIFY2_WITH_TIMEOUT(display::hidden(help), "the window manager says it is hidden", 3000);
+
+    // A click of its own, not the second half of a double click.
+    QThread::msleep(600);
+    display::click(helpLabel);
+    QTRY_VERIFY2_WITH_TIMEOUT(display::viewable(help), "a Help click shows the help window again", 3000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!display::hidden(help), "the window manager no longer says it is hidden", 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(display::activeWindow(), help, 3000);
+    QCOMPARE(display::findWindows(HelpTitle, 1000), QStringList(help));
+
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "closing the game window ends the program");
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+void tst_Desktop::doubleClickOnHelpLeavesHelpOnTop()
+{
+    // A beginner double-clicks: the first click opens the help window, the
+    // second press makes the window manager raise the game window over it.
+    // It must not stay buried: it has no taskbar entry to find it by.
+    if (m_wm.isEmpty())
+        QSKIP("no window manager: nothing raises a window on a click");
+    display::Program program(QStringLiteral(ZIGUN_BINARY));
+    const QString game = startGame(program);
+    QVERIFY2(!game.isEmpty(), "the game window shows");
+    const QPoint helpLabel = display::geometry(game).topLeft() + HelpLabel.center();
+    display::moveTo(helpLabel);
+    display::run({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                   QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("1") });
+    const QStringList ids = display::findWindows(HelpTitle, 5000);
+    QCOMPARE(ids.size(), 1);
+    const QString help = ids.front();
+    auto helpOnTop = [&] {
+        const auto stacking = display::property32(display::root(), "_NET_CLIENT_LIST_STACKING");
+        const auto h = std::find(stacking.begin(), stacking.end(), display::windowOf(help));
+        const auto g = std::find(stacking.begin(), stacking.end(), display::windowOf(game));
+        return h != stacking.end() && g != stacking.end() && h > g;
+    };
+    QTest::qWait(500);
+    QTRY_VERIFY2_WITH_TIMEOUT(helpOnTop(), "the help window lies above the game window", 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(display::activeWindow(), help, 3000);
+
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "closing the game window ends the program");
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+QTEST_MAIN(tst_Desktop)
+#include "tst_desktop.moc"

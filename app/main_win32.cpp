@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry point on Windows: starts the game window on the Win32 platform.
 #include "game/form1.h"
 #include "help/helplink.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-builds the Windows program with Debian's mingw-w64 (64-bit, POSIX
 # threads): cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DZIGUN_PLATFORM=win32
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the Windows build's icon and pointer files from the pictures in
 // assets/, with nothing but the standard library, so that a cross build
 // needs no Qt for the host:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up under Wine: a Win32 program that shows one window
 // with the game window's client size and a fixed frame, and paints its
 // client blue from a DIB section in WM_PAINT, as the game does.

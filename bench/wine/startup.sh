@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time and peak memory of the Windows build under Wine beside a
 # bare Win32 window of the same size, measured alike in one run: one private
 # Xvfb, one Wine prefix, its wineserver kept running throughout.

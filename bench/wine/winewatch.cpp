@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a Windows program under Wine on the current X display and prints
 // one line:
 //   MAP_MS FRAME_MS PEAK_KIB CPU_MS

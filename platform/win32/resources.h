@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's resources in app/zigun.rc, by the names the toolkit gives
 // them (their paths under assets/). Icons are numbered, so that the
 // program's own comes first in the file, as Explorer takes the first;

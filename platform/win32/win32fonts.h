@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text in GDI's fonts, drawn into the toolkit's pictures.
 #pragma once
 

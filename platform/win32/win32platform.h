@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Win32 platform: the toolkit's window system on Windows, on the
 // Windows API alone.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A toolkit window on Win32: a top-level window that shows the window's
 // picture from a DIB section and reports pointer input, clicks and the
 // close box.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Win32 platform on its own, under Wine: the system colours, the fonts
 // as the designs name them, the resources, the two windows' frames and
 // places, the picture shown through WM_PAINT, timers and posted tasks, the

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the Wine prefix the Windows build's tests run in, once: wineboot -i
 # in a scratch prefix, without Mono and Gecko (which cannot be fetched), and
 # a stamp when it is complete. An incomplete prefix is made anew.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows build's game window under Wine on an X display (Xvfb), driven
 // with xdotool as a person would: its title and size, its idle picture
 // beside the Linux build's, a run ended on the blue, one whole run to the

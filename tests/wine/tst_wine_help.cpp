@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows build's help window under Wine on an X display (Xvfb): the
 // Help label opens one window, centred, that grows; the program ends with
 // the game window, with the help window open or never opened.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows build's game window under Wine with a window manager in the
 // X server (run under with_openbox.sh): it stays where it is when its title
 // bar is dragged and when the system menu's Move is used with the keys.

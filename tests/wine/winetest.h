@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Driving the Windows build under Wine on an X display: its Wine prefix and
 // environment, the program started under wine64 and ended with its exit
 // code, its windows as X sees them (the client area of each top-level

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on the current X display with openbox managing its windows,
 # started first and ended after it.
 # Usage: with_openbox.sh COMMAND [ARG...]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zigun developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Looks at the program's windows from inside Wine, as Windows sees them,
 // and prints what it finds as UTF-8 lines "key=value".
 // Usage:

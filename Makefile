@@ -44,10 +44,13 @@ test: test-deps windows
 	$(MAKE) --no-print-directory windows-test
 
 # The whole suite again with AddressSanitizer, LeakSanitizer and UBSan.
+# LeakSanitizer's own tracer now and then crashes while it stops a program's
+# threads at exit ("Tracer caught signal 11"): a test that fails runs once
+# more. A report of ours fails it both times.
 test-sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIGUN_SANITIZE=ON >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure --repeat until-pass:2
 
 bench: test-deps windows
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null

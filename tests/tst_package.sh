@@ -10,11 +10,14 @@
 # the display (run this under xvfb-run): its window shows, and closing it
 # ends the program with status 0. lintian --pedantic finds no error and no
 # warning in it, and the program in it is built with Debian's hardening.
-#   tst_package.sh CPACK BUILD-DIR XCLOSE
+# Fortified calls need the optimiser: an unoptimised build (the sanitizers')
+# says "unoptimised" as its fourth argument and is spared that one check.
+#   tst_package.sh CPACK BUILD-DIR XCLOSE [optimised|unoptimised]
 set -eu
 cpack=$1
 build=$2
 xclose=$3
+optimised=${4:-optimised}
 id=org.example.zigun
 arch=$(dpkg --print-architecture)
 
@@ -102,7 +105,9 @@ readelf -d "$program" | grep -q 'FLAGS_1.*PIE' || fail "usr/bin/zigun is not lin
 readelf -d "$program" | grep -q 'BIND_NOW' || fail "usr/bin/zigun does not bind at start-up (-z now)"
 readelf -l "$program" | grep -q GNU_RELRO || fail "usr/bin/zigun has no read-only relocations (-z relro)"
 readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "usr/bin/zigun has no stack protector"
-readelf --dyn-syms -W "$program" | grep -q '__[a-z]*_chk@' || fail "usr/bin/zigun has no fortified calls"
+if [ "$optimised" = optimised ]; then
+    readelf --dyn-syms -W "$program" | grep -q '__[a-z]*_chk@' || fail "usr/bin/zigun has no fortified calls"
+fi
 if readelf -S -W "$program" | grep -F '.comment' >&2; then
     fail "usr/bin/zigun has a .comment section"
 fi

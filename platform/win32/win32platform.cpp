@@ -130,8 +130,6 @@ COLORREF toColorRef(tk::Rgb32 pixel)
 
 Win32Platform::Win32Platform(HINSTANCE instance) : m_instance(instance)
 {
-    // WIC decodes the picture through COM.
-    m_comReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     const INITCOMMONCONTROLSEX controls { sizeof(INITCOMMONCONTROLSEX),
                                           ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES };
     InitCommonControlsEx(&controls);
@@ -155,6 +153,8 @@ Win32Platform::~Win32Platform()
         DestroyIcon(icon);
     if (m_comReady)
         CoUninitialize();
+    if (m_shell)
+        FreeLibrary(m_shell);
 }
 
 tk::Units Win32Platform::screenUnits()
@@ -217,19 +217,35 @@ bool Win32Platform::openLink(tk::StringView url)
     info.lpVerb = L"open";
     info.lpFile = link.c_str();
     info.nShow = SW_SHOWNORMAL;
-    return ShellExecuteExW(&info) && reinterpret_cast<INT_PTR>(info.hInstApp) > 32;
+    // The shell is loaded at the first link: a program that shows no link
+    // never pays for it.
+    using ShellExecuteExFn = BOOL(WINAPI *)(SHELLEXECUTEINFOW *);
+    if (!m_shell)
+        m_shell = LoadLibraryW(L"shell32.dll");
+    const auto shellExecuteEx = m_shell
+            ? reinterpret_cast<ShellExecuteExFn>(
+                      reinterpret_cast<void *>(GetProcAddress(m_shell, "ShellExecuteExW")))
+            : nullptr;
+    return shellExecuteEx && shellExecuteEx(&info)
+            && reinterpret_cast<INT_PTR>(info.hInstApp) > 32;
 }
 
 std::optional<tk::Image> Win32Platform::loadPicture(tk::StringView resource)
 {
     const auto bytes = resourceBytes(m_instance, resource, RT_RCDATA);
+    // WIC decodes the picture through COM, made ready when the first picture
+    // is wanted (the help window's): the game window needs neither.
+    if (!m_comTried) {
+        m_comTried = true;
+        m_comReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    }
     if (!bytes || !m_comReady)
         return std::nullopt;
     Com<IWICImagingFactory> factory;
     Com<IWICStream> stream;
     Com<IWICBitmapDecoder> decoder;
     Com<IWICBitmapFrameDecode> frame;
-    Com<IWICBitmapSource> converted;
+    Com<IWICFormatConverter> converter;
     UINT width = 0, height = 0;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IWICImagingFactory, factory.putVoid()))
@@ -239,12 +255,15 @@ std::optional<tk::Image> Win32Platform::loadPicture(tk::StringView resource)
         || FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr,
                                                    WICDecodeMetadataCacheOnDemand, decoder.put()))
         || FAILED(decoder->GetFrame(0, frame.put()))
-        || FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.get(), converted.put()))
-        || FAILED(converted->GetSize(&width, &height)))
+        || FAILED(factory->CreateFormatConverter(converter.put()))
+        || FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR,
+                                        WICBitmapDitherTypeNone, nullptr, 0,
+                                        WICBitmapPaletteTypeCustom))
+        || FAILED(converter->GetSize(&width, &height)))
         return std::nullopt;
     tk::Image image { { int(width), int(height) }, {} };
     image.pixels.resize(std::size_t(width) * height);
-    if (FAILED(converted->CopyPixels(nullptr, width * 4, UINT(image.pixels.size() * 4),
+    if (FAILED(converter->CopyPixels(nullptr, width * 4, UINT(image.pixels.size() * 4),
                                      reinterpret_cast<BYTE *>(image.pixels.data()))))
         return std::nullopt;
     // Blue, green, red and a byte WIC leaves undefined: the picture's pixels are opaque.

@@ -71,7 +71,9 @@ public:
 private:
 
     HINSTANCE m_instance;
+    bool m_comTried = false;
     bool m_comReady = false;
+    HMODULE m_shell = nullptr; // loaded at the first link
     HWND m_hidden = nullptr;
     Win32Fonts m_fonts;
     std::map<UINT_PTR, std::function<void()> *> m_timers;

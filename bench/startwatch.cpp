@@ -11,111 +11,11 @@
 // processor time it used in all (user and system), which other load on the
 // machine disturbs less than the times.
 // Usage: zigun_startwatch SETTLE_MS PROGRAM [ARG...]
-#include <xcb/xcb.h>
+#include "watch.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <string>
-#include <thread>
-
-#include <csignal>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto Timeout = std::chrono::seconds(20);
-constexpr auto PixelPoll = std::chrono::microseconds(200);
-
-struct FreeDeleter
-{
-    void operator()(void *p) const { std::free(p); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-double msSince(Clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-bool exited(pid_t pid)
-{
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == pid;
-}
-
-// The first top-level window mapped after the start.
-std::optional<xcb_window_t> waitForMap(xcb_connection_t *c, pid_t pid, Clock::time_point t0)
-{
-    pollfd fd { xcb_get_file_descriptor(c), POLLIN, 0 };
-    while (Clock::now() - t0 < Timeout) {
-        while (auto *raw = xcb_poll_for_event(c)) {
-            Reply<xcb_generic_event_t> event(raw);
-            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
-                continue;
-            const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(raw);
-            if (!map->override_redirect)
-                return map->window;
-        }
-        if (exited(pid) || xcb_connection_has_error(c))
-            return std::nullopt;
-        poll(&fd, 1, 5);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::uint32_t> centrePixel(xcb_connection_t *c, xcb_window_t window)
-{
-    Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    if (!geometry)
-        return std::nullopt;
-    Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-            c,
-            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(geometry->width / 2),
-                          std::int16_t(geometry->height / 2), 1, 1, ~0u),
-            nullptr));
-    if (!image || xcb_get_image_data_length(image.get()) < 4)
-        return std::nullopt;
-    std::uint32_t pixel = 0;
-    std::memcpy(&pixel, xcb_get_image_data(image.get()), sizeof pixel);
-    return pixel & 0xffffffu;
-}
-
-bool waitForPaint(xcb_connection_t *c, xcb_window_t window, pid_t pid, Clock::time_point t0)
-{
-    while (Clock::now() - t0 < Timeout) {
-        const auto pixel = centrePixel(c, window);
-        if (pixel && *pixel != 0)
-            return true;
-        if (exited(pid))
-            return false;
-        std::this_thread::sleep_for(PixelPoll);
-    }
-    return false;
-}
-
-long peakKib(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -123,55 +23,12 @@ int main(int argc, char *argv[])
         std::fputs("usage: zigun_startwatch SETTLE_MS PROGRAM [ARG...]\n", stderr);
         return 2;
     }
-    const int settleMs = std::atoi(argv[1]);
-
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fputs("zigun_startwatch: cannot open the X display\n", stderr);
-        return 1;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    // A round trip: the server watches the root before the program starts.
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-
-    const auto t0 = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("zigun_startwatch: fork");
-        return 1;
-    }
-    if (pid == 0) {
-        execv(argv[2], argv + 2);
-        std::perror("zigun_startwatch: exec");
-        _exit(127);
-    }
-
-    int result = 1;
-    double mapMs = 0, frameMs = 0;
-    long peak = -1;
-    if (const auto window = waitForMap(c, pid, t0)) {
-        mapMs = msSince(t0);
-        if (waitForPaint(c, *window, pid, t0)) {
-            frameMs = msSince(t0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-            peak = peakKib(pid);
-            result = 0;
-        } else {
-            std::fputs("zigun_startwatch: the window was never painted\n", stderr);
-        }
-    } else {
-        std::fputs("zigun_startwatch: no window was mapped\n", stderr);
-    }
-    kill(pid, SIGTERM);
-    rusage usage {};
-    wait4(pid, nullptr, 0, &usage);
-    xcb_disconnect(c);
-    if (result == 0) {
-        const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-        std::printf("%.2f %.2f %ld %.1f\n", mapMs, frameMs, peak, cpuMs);
-    }
-    return result;
+    using namespace std::chrono_literals;
+    const watch::Options options {
+        .name = "zigun_startwatch",
+        .timeout = 20s,
+        .pixelPoll = 200us,
+        .settle = std::chrono::milliseconds(std::atoi(argv[1])),
+    };
+    return watch::measure(options, argv + 2);
 }

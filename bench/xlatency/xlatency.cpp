@@ -17,6 +17,8 @@
 // the ratio of its median to the bare window's (zigun_bare_label), then
 // every round's figure.
 // Usage: zigun_xlatency ROUNDS [NAME=]PROGRAM...
+#include "watch.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -28,14 +30,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <csignal>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -43,7 +43,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using watch::Clock;
+using watch::Reply;
 using namespace std::chrono_literals;
 
 struct Point
@@ -87,13 +88,6 @@ constexpr auto Settle = 30ms;
 // Two clicks on one program closer than this would make a double click.
 constexpr auto ClickGap = 700ms;
 constexpr int FailuresInARow = 3;
-
-struct FreeDeleter
-{
-    void operator()(void *p) const { std::free(p); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 
 Point onScreen(Point client)
 {
@@ -166,21 +160,8 @@ public:
     // The first top-level window that \a program maps.
     std::optional<xcb_window_t> waitForMap(Program &program, Clock::time_point deadline)
     {
-        pollfd fd { xcb_get_file_descriptor(m_c), POLLIN, 0 };
-        while (Clock::now() < deadline) {
-            while (auto *raw = xcb_poll_for_event(m_c)) {
-                Reply<xcb_generic_event_t> event(raw);
-                if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
-                    continue;
-                const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(raw);
-                if (!map->override_redirect)
-                    return map->window;
-            }
-            if (exited(program) || broken())
-                return std::nullopt;
-            poll(&fd, 1, 5);
-        }
-        return std::nullopt;
+        return watch::waitForMap(
+                m_c, deadline, [](xcb_window_t) { return true; }, [&] { return exited(program); });
     }
 
     // The screen's pixels in \a area of the client area, row by row, as

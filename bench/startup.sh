@@ -40,34 +40,13 @@ for f in "$game" "$minimal" "$watch"; do
     fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" HUP INT PIPE TERM
-
+# shellcheck source=tests/tools/background.sh
+. "$(dirname "$0")/../tests/tools/background.sh"
+start_scratch
 # A black root (-br), so a window's first painted pixel is told from the
-# screen beneath it; the server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-i=0
-while [ ! -s "$work/display" ]; do
-    i=$((i + 1))
-    if [ $i -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        echo "startup.sh: Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
-DISPLAY=:$(cat "$work/display")
-QT_QPA_PLATFORM=xcb
-XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+# screen beneath it.
+start_xvfb -br
+use_xcb_for_qt
 
 measure() { # NAME PROGRAM [ARG...]
     name=$1

@@ -53,31 +53,16 @@ WINEDEBUG=-all
 WINEDLLOVERRIDES=mscoree,mshtml=
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 
-work=$(mktemp -d)
-xvfb_pid=""
+# shellcheck source=tests/tools/background.sh
+. "$here/../../tests/tools/background.sh"
+start_scratch
+# The wineserver goes before the X server it serves.
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
+    end_background
 }
-trap cleanup EXIT
-trap "exit 1" HUP INT PIPE TERM
-
 # A black root (-br): the client area is black until the program paints it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-i=0
-while [ ! -s "$work/display" ]; do
-    i=$((i + 1))
-    if [ $i -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        echo "startup.sh: Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_xvfb -br
 
 # Any wineserver of the prefix from before serves another display; this
 # one stays up between the starts, as it does on a desktop.

@@ -43,33 +43,11 @@ if [ -n "$old" ] && [ ! -x "$old" ]; then
     exit 1
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" HUP INT PIPE TERM
-
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-i=0
-while [ ! -s "$work/display" ]; do
-    i=$((i + 1))
-    if [ $i -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        echo "run.sh: Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
-DISPLAY=:$(cat "$work/display")
-QT_QPA_PLATFORM=xcb
-XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+# shellcheck source=tests/tools/background.sh
+. "$(dirname "$0")/../../tests/tools/background.sh"
+start_scratch
+start_xvfb
+use_xcb_for_qt
 
 if [ -n "$old" ]; then
     "$driver" "$rounds" "new=$game" "bare=$bare" "old=$old"

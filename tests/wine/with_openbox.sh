@@ -9,26 +9,18 @@
 # Usage: with_openbox.sh COMMAND [ARG...]
 set -eu
 
-home=$(mktemp -d)
-HOME=$home openbox --sm-disable >"$home/openbox.log" 2>&1 &
-openbox=$!
-cleanup() {
-    kill "$openbox" 2>/dev/null && wait "$openbox" 2>/dev/null
-    rm -rf "$home"
-}
-trap cleanup EXIT
-trap "exit 1" HUP INT TERM
+# shellcheck source=tests/tools/background.sh
+. "$(dirname "$0")/../tools/background.sh"
+# Openbox starts with the scratch directory as its home, so nobody's
+# settings come in.
+start_scratch
+HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+background_pid=$!
 
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    i=$((i + 1))
-    if [ $i -gt 200 ] || ! kill -0 "$openbox" 2>/dev/null; then
-        echo "with_openbox.sh: openbox did not start:" >&2
-        cat "$home/openbox.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
+managing() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+wait_until_ready openbox "$work/openbox.log" 200 managing
 status=0
 "$@" || status=$?
 exit $status

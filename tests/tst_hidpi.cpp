@@ -8,7 +8,7 @@
 // the mapping from the pointer to the pixel read back all stay as designed.
 // The ratio comes from this test's QT_SCALE_FACTOR, which it hands to the
 // program and does not use itself: the test sees the screen's own pixels.
-#include "course_geometry.h"
+#include "course_look.h"
 #include "display.h"
 #include "paths.h"
 
@@ -40,33 +40,6 @@ QString where(QPoint p)
 QString hex(QRgb c)
 {
     return QStringLiteral("#%1").arg(c & 0xffffffu, 6, 16, QLatin1Char('0'));
-}
-
-/*!
-    What logical pixel \a p shows at stage \a k of a run (0 to 19), worked
-    out from the course table; none where the design leaves it open: a
-    pixel exactly on a segment's edge, or the start label's own pixels with
-    its caption.
-*/
-std::optional<QRgb> expectedAtStage(int k, QPoint p)
-{
-    if (testing::inTarget(k, p.x(), p.y()))
-        return Red;
-    bool edge = false;
-    for (int j = 0; j <= k; ++j) {
-        switch (testing::segmentCover(j, p.x(), p.y())) {
-        case testing::Cover::Yes:
-            return PaleYellow;
-        case testing::Cover::Edge:
-            edge = true;
-            break;
-        case testing::Cover::No:
-            break;
-        }
-    }
-    if (edge || Label1.contains(p))
-        return std::nullopt;
-    return Blue;
 }
 
 } // namespace
@@ -153,7 +126,7 @@ QString tst_HiDpi::mismatchAtStage(const QImage &shot, QPoint origin, int k) con
     std::vector<std::optional<QRgb>> expected(std::size_t(Client.width() * Client.height()));
     for (int y = 0; y < Client.height(); ++y)
         for (int x = 0; x < Client.width(); ++x)
-            expected[std::size_t(y * Client.width() + x)] = expectedAtStage(k, QPoint(x, y));
+            expected[std::size_t(y * Client.width() + x)] = testing::expectedAtStage(k, QPoint(x, y));
     const QSize size = deviceClient();
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {

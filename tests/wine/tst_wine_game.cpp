@@ -6,13 +6,11 @@
 // with xdotool as a person would: its title and size, its idle picture
 // beside the Linux build's, a run ended on the blue, one whole run to the
 // win message, and its end.
-#include "course_geometry.h"
+#include "course_look.h"
 #include "paths.h"
 #include "winetest.h"
 
 #include <QTest>
-
-#include <optional>
 
 namespace {
 
@@ -93,36 +91,6 @@ QString idleDifference(const QImage &shot, const QImage &linux, QRgb buttonFace)
     return QString();
 }
 
-/*!
-    What client pixel \a p shows at stage \a k of a run (0 to 20), worked
-    out from the course table; none where the design leaves it open (a
-    pixel exactly on a segment's edge, the start label with its caption,
-    the blinking goal).
-*/
-std::optional<QRgb> expectedAtStage(int k, QPoint p)
-{
-    if (testing::inTarget(k, p.x(), p.y())) {
-        if (k == game::GoalIndex)
-            return std::nullopt;
-        return Red;
-    }
-    bool edge = false;
-    for (int j = 0; j <= k; ++j) {
-        switch (testing::segmentCover(j, p.x(), p.y())) {
-        case testing::Cover::Yes:
-            return PaleYellow;
-        case testing::Cover::Edge:
-            edge = true;
-            break;
-        case testing::Cover::No:
-            break;
-        }
-    }
-    if (edge || Label1.contains(p))
-        return std::nullopt;
-    return Blue;
-}
-
 //! Where the client area \a shot differs from stage \a k; empty when not.
 QString stageDifference(const QImage &shot, int k)
 {
@@ -130,7 +98,7 @@ QString stageDifference(const QImage &shot, int k)
     QString first;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            const auto expected = expectedAtStage(k, { x, y });
+            const auto expected = testing::expectedAtStage(k, { x, y });
             if (expected && shot.pixel(x, y) != *expected) {
                 if (wrong++ == 0)
                     first = QStringLiteral("%1 is %2, not %3").arg(where({ x, y }), hex(shot.pixel(x, y)), hex(*expected));

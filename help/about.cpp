@@ -45,15 +45,16 @@ const tk::WindowDesign &About::design() const
 
 void About::createControls(tk::Window &window)
 {
-    for (const auto &entry : DrawingList | std::views::reverse)
-        create(window, entry.kind);
-}
-
-void About::create(tk::Window &window, Kind kind)
-{
+    // Label5's lines, in twips, as the default font draws them here.
     const tk::Units units = window.units();
     const int line = program().platform().fonts().lineHeight(tk::defaultFont(units))
             * units.twipsPerPixel();
+    for (const auto &entry : DrawingList | std::views::reverse)
+        create(window, entry.kind, line);
+}
+
+void About::create(tk::Window &window, Kind kind, int line)
+{
     switch (kind) {
     case Kind::Timer1:
         Timer1 = &window.addTimer(u"Timer1", BlinkInterval);
@@ -65,7 +66,7 @@ void About::create(tk::Window &window, Kind kind)
     case Kind::Frame1:
         Frame1 = &window.addFrame(u"Frame1", Frame1Design);
         for (const auto &entry : Frame1List | std::views::reverse)
-            create(window, entry.kind);
+            create(window, entry.kind, line);
         break;
     case Kind::Label6:
         Label6 = &window.addLabel(u"Label6", onLabel5Line(Label6Design, 1, line), Frame1);

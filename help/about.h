@@ -57,7 +57,8 @@ protected:
     void controlsUnloaded() override;
 
 private:
-    void create(tk::Window &window, Kind kind);
+    //! Makes the control \a kind; \a line is the height of Label5's lines in twips.
+    void create(tk::Window &window, Kind kind, int line);
     void navigate(tk::StringView link);
 };
 

@@ -40,7 +40,6 @@ public:
 
     //! The area inside the border, where the picture is drawn.
     Rect inside() const { return m_rect.adjusted(BorderPixels, BorderPixels, -BorderPixels, -BorderPixels); }
-    const Image &image() const { return m_image; }
 
     static constexpr int BorderPixels = 2;
 

@@ -92,7 +92,6 @@ public:
     virtual void show() = 0;
     //! Takes the window off the screen: it is being unloaded.
     virtual void hide() = 0;
-    virtual bool isVisible() const = 0;
     //! The height of the title bar and borders, in pixels.
     virtual int frameHeight() const = 0;
     //! Makes the client area \a pixels high; the picture follows by picture().

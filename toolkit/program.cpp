@@ -50,6 +50,18 @@ void Program::discard(std::unique_ptr<Window> window)
     m_discarded.push_back(std::move(window));
 }
 
+void Program::windowShown(Window &window)
+{
+    m_lastShown = &window;
+    ++m_shows;
+}
+
+void Program::windowGone(const Window &window)
+{
+    if (m_lastShown == &window)
+        m_lastShown = nullptr;
+}
+
 const Image *Program::picture(StringView name)
 {
     auto it = m_pictures.find(name);

@@ -51,6 +51,14 @@ public:
     //! Keeps an unloaded window until the event now being handled is over.
     void discard(std::unique_ptr<Window> window);
 
+    //! \a window was shown or brought back; until the next, it is lastShown().
+    void windowShown(Window &window);
+    //! \a window is going: it is no longer lastShown().
+    void windowGone(const Window &window);
+    Window *lastShown() const { return m_lastShown; }
+    //! How many times windows have been shown: tells whether a handler showed one.
+    unsigned long shows() const { return m_shows; }
+
     //! The picture resource \a name, read once for the whole program; null if it cannot be read.
     const Image *picture(StringView name);
 
@@ -66,6 +74,8 @@ private:
     int m_loaded = 0;
     bool m_running = false;
     std::vector<std::unique_ptr<Window>> m_discarded;
+    Window *m_lastShown = nullptr;
+    unsigned long m_shows = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // for tasks posted to the platform
     std::map<String, std::unique_ptr<Image>, std::less<>> m_pictures;
 };

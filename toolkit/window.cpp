@@ -39,6 +39,7 @@ Window::Window(Program &program, String formName, const WindowDesign &design)
 
 Window::~Window()
 {
+    m_program.windowGone(*this);
     // The controls go before the native window whose text boxes they hold.
     m_timers.clear();
     m_textBoxes.clear();
@@ -115,6 +116,7 @@ void Window::dispatch(StringView handler, const std::function<void()> &body)
 void Window::show()
 {
     m_native->show();
+    m_program.windowShown(*this);
 }
 
 void Window::setClientHeight(int pixels)
@@ -174,18 +176,30 @@ void Window::pointerPressed(Point pixel)
 }
 
 // A double click is one press more, not a second Click: the release that
-// follows it clicks nothing.
+// follows it clicks nothing. But the window system has raised this window
+// with that press: a window that the first click showed (the help window)
+// would lie buried under it, with no taskbar entry to find it by, so it
+// comes back on top.
 void Window::pointerDoubleClicked(Point)
 {
     m_pressed = nullptr;
+    Window *shown = m_program.lastShown();
+    if (m_showsByLastClick != 0 && m_showsByLastClick == m_program.shows() && shown
+        && shown != this && !shown->retired())
+        shown->show();
+    m_showsByLastClick = 0;
 }
 
 void Window::pointerReleased(Point pixel)
 {
     Control *pressed = std::exchange(m_pressed, nullptr);
+    m_showsByLastClick = 0;
     if (m_retired || !pressed || inputAt(pixel) != pressed || !pressed->click)
         return;
+    const unsigned long shows = m_program.shows();
     dispatch(pressed->name() + u"_Click", pressed->click);
+    if (m_program.shows() != shows)
+        m_showsByLastClick = m_program.shows();
 }
 
 bool Window::closeRequested()

@@ -142,6 +142,7 @@ private:
     std::vector<std::unique_ptr<TextBox>> m_textBoxes;
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control *m_pressed = nullptr;
+    unsigned long m_showsByLastClick = 0; // the show the last Click made, or 0
     Pointer m_pointer; // the pointer now shown over the window
     bool m_retired = false;
 };

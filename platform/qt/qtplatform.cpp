@@ -20,7 +20,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyleHints>
 #include <QTimer>
 #include <QUrl>
 
@@ -197,21 +196,6 @@ QCursor QtPlatform::cursor(const tk::Pointer &pointer)
                                            pointer.hotX, pointer.hotY));
     }
     return *it;
-}
-
-void QtPlatform::shown(QWidget *widget)
-{
-    m_lastShown = widget;
-    m_sinceShown.start();
-}
-
-void QtPlatform::doubleClicked(QWidget *clicked)
-{
-    if (!m_lastShown || m_lastShown == clicked || !m_lastShown->isVisible()
-        || m_sinceShown.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval())
-        return;
-    m_lastShown->raise();
-    m_lastShown->activateWindow();
 }
 
 QWidget *widget(const tk::Window &window)

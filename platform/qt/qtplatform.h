@@ -10,8 +10,6 @@
 #include "toolkit/platform.h"
 
 #include <QCursor>
-#include <QElapsedTimer>
-#include <QPointer>
 #include <QHash>
 #include <QIcon>
 #include <QObject>
@@ -59,22 +57,12 @@ public:
     //! The cursor that shows \a pointer, made once.
     QCursor cursor(const tk::Pointer &pointer);
 
-    //! \a widget was just shown or brought back by a handler.
-    void shown(QWidget *widget);
-    /*!
-        The second press of a double click has gone to a window: a window
-        that the first click showed comes back on top, where the window
-        manager raised the clicked one over it.
-    */
-    void doubleClicked(QWidget *clicked);
 
 private:
     QtFonts m_fonts;
     QObject m_context; // posted tasks go with the platform
     QHash<QString, QIcon> m_icons;
     QHash<QString, QCursor> m_cursors;
-    QPointer<QWidget> m_lastShown;
-    QElapsedTimer m_sinceShown;
 };
 
 //! A resource's path in the Qt resource system.

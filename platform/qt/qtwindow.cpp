@@ -153,10 +153,8 @@ void PictureWidget::mousePressEvent(QMouseEvent *event)
 
 void PictureWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (m_events && event->button() == Qt::LeftButton) {
+    if (m_events && event->button() == Qt::LeftButton)
         m_events->pointerDoubleClicked(pixelOf(event));
-        m_platform.doubleClicked(this);
-    }
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -252,7 +250,6 @@ void QtWindow::update(const tk::Rect &area)
 
 void QtWindow::show()
 {
-    m_platform.shown(m_widget);
     if (!m_widget->isVisible()) {
         m_widget->show();
         return;
@@ -265,11 +262,6 @@ void QtWindow::show()
 void QtWindow::hide()
 {
     m_widget->hide();
-}
-
-bool QtWindow::isVisible() const
-{
-    return m_widget->isVisible();
 }
 
 int QtWindow::frameHeight() const

@@ -59,7 +59,6 @@ public:
     void update(const tk::Rect &area) override;
     void show() override;
     void hide() override;
-    bool isVisible() const override;
     int frameHeight() const override;
     void setClientHeight(int pixels) override;
     void setPointer(const tk::Pointer &pointer) override;

@@ -31,7 +31,7 @@ public:
     void update(const tk::Rect &area) override;
     void show() override;
     void hide() override;
-    bool isVisible() const override;
+    bool isVisible() const;
     int frameHeight() const override;
     void setClientHeight(int pixels) override;
     void setPointer(const tk::Pointer &pointer) override;

@@ -45,7 +45,6 @@ public:
     void update(const tk::Rect &area) override { updates.push_back(area); }
     void show() override;
     void hide() override { visible = false; }
-    bool isVisible() const override { return visible; }
     int frameHeight() const override { return FrameHeight; }
     void setClientHeight(int pixels) override { clientHeight = pixels; }
     void setPointer(const tk::Pointer &p) override { pointer = p; }

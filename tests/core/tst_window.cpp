@@ -100,6 +100,56 @@ TEST_F(WindowTest, DoubleClickIsOneClick)
     EXPECT_EQ(count, 2);
 }
 
+// As the Help label does: a Click shows another window. The second press of
+// a double click has the window system raise the clicked window over it.
+TEST_F(WindowTest, DoubleClickBringsBackTheWindowTheClickShowed)
+{
+    TestForm help(program);
+    form.Label1->click = [&] { help.show(); };
+    tk::WindowEvents &events = form.events();
+    events.pointerPressed({ 25, 22 });
+    events.pointerReleased({ 25, 22 });
+    ASSERT_TRUE(help.isLoaded());
+    TestWindow &helpNative = *platform.windows.back();
+    EXPECT_EQ(helpNative.shows, 1);
+    events.pointerPressed({ 25, 22 });
+    events.pointerDoubleClicked({ 25, 22 });
+    events.pointerReleased({ 25, 22 });
+    EXPECT_EQ(helpNative.shows, 2) << "the window the first click showed comes back on top";
+    EXPECT_EQ(help.loads, 1) << "and is not loaded again";
+}
+
+TEST_F(WindowTest, DoubleClickBringsBackNothingElse)
+{
+    TestForm other(program);
+    other.show();
+    TestWindow &otherNative = *platform.windows.back();
+    TestWindow &native = *platform.windows.front();
+    int clicks = 0;
+    form.Label1->click = [&] { ++clicks; };
+    tk::WindowEvents &events = form.events();
+    // The first click shows no window: the double click shows none either.
+    events.pointerPressed({ 25, 22 });
+    events.pointerReleased({ 25, 22 });
+    events.pointerPressed({ 25, 22 });
+    events.pointerDoubleClicked({ 25, 22 });
+    events.pointerReleased({ 25, 22 });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(otherNative.shows, 1);
+    EXPECT_EQ(native.shows, 1);
+
+    // A window the click showed and that is gone since is left alone.
+    form.Label1->click = [&] { other.show(); };
+    click(events, { 25, 22 });
+    EXPECT_EQ(otherNative.shows, 2);
+    other.unload();
+    events.pointerPressed({ 25, 22 });
+    events.pointerDoubleClicked({ 25, 22 });
+    events.pointerReleased({ 25, 22 });
+    EXPECT_FALSE(other.isLoaded());
+    EXPECT_EQ(otherNative.shows, 2);
+}
+
 TEST_F(WindowTest, ErrorEndsHandlerAndIsReported)
 {
     expectErrors = true;

@@ -5,16 +5,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a command on the current X display (under xvfb-run) with a window
-# manager managing the screen, as on a pupil's desktop: none, openbox or
-# xfwm4.  The window manager starts with a home of its own, so nobody's
-# settings come in, and inside a D-Bus session of its own (xfwm4 reads its
-# settings through one); it is stopped when the command ends.  Exits with
-# the command's status.
-#   run-with-wm.sh none|openbox|xfwm4 COMMAND [ARGUMENT...]
+# manager managing the screen, as on a pupil's desktop: none, openbox,
+# xfwm4 (Xfce), kwin (KDE Plasma's, with its Breeze frame, without
+# compositing) or mutter (GNOME's).  The window manager starts with a home
+# of its own, so nobody's settings come in, and inside a D-Bus session of
+# its own (xfwm4, kwin and mutter talk through one); it is stopped when the
+# command ends.  Exits with the command's status.
+#   run-with-wm.sh none|openbox|xfwm4|kwin|mutter COMMAND [ARGUMENT...]
 set -eu
 
 usage() {
-    echo "usage: run-with-wm.sh none|openbox|xfwm4 COMMAND [ARGUMENT...]" >&2
+    echo "usage: run-with-wm.sh none|openbox|xfwm4|kwin|mutter COMMAND [ARGUMENT...]" >&2
     exit 2
 }
 
@@ -27,7 +28,7 @@ else
             shift
             exec "$@"
             ;;
-        openbox | xfwm4)
+        openbox | xfwm4 | kwin | mutter)
             # Command and window manager share one private session bus, so
             # neither falls back on autolaunching one that would outlive them.
             exec dbus-run-session -- sh "$0" --in-session "$@"
@@ -58,10 +59,22 @@ in_home() {
     env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
         XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" NO_AT_BRIDGE=1 "$@"
 }
+# Services the bus starts for the window manager (kwin's shortcuts) get
+# the same home.
+in_home sh -c 'dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_CACHE_HOME \
+    XDG_DATA_HOME XDG_RUNTIME_DIR NO_AT_BRIDGE' 2>/dev/null || true
 case $wm in
     openbox) in_home openbox >"$home/wm.log" 2>&1 &
         wm_pid=$! ;;
     xfwm4) in_home xfwm4 --compositor=off >"$home/wm.log" 2>&1 &
+        wm_pid=$! ;;
+    kwin)
+        # Plasma's defaults: the Breeze frame; no compositing, which Xvfb
+        # could only give through software OpenGL.
+        printf '[org.kde.kdecoration2]\nlibrary=org.kde.breeze\ntheme=Breeze\n' >"$home/config/kwinrc"
+        in_home env KWIN_COMPOSE=N kwin_x11 --replace >"$home/wm.log" 2>&1 &
+        wm_pid=$! ;;
+    mutter) in_home mutter --x11 --replace >"$home/wm.log" 2>&1 &
         wm_pid=$! ;;
     *) usage ;;
 esac

@@ -208,19 +208,15 @@ QtWindow::QtWindow(QtPlatform &platform, const tk::WindowDesign &design, tk::Uni
     }
     if (design.placement == tk::WindowDesign::Placement::Design) {
         w.setGeometry(qrect(client));
-        // Where a window manager ignores the hints, the window goes back.
-        if (!design.movable)
+        // Where a window manager ignores the hints, the window refuses the
+        // move as it begins, and goes back if it still leaves its place.
+        if (!design.movable) {
+            x11desktop::cancelMoves(w.windowHandle());
             w.pinAt({ client.left, client.top });
+        }
     } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        // The window the user sees is centred, frame and all: the window
-        // manager says how large its frame will be before the window shows.
-        QMargins frame = x11desktop::requestFrameExtents(w.windowHandle()).value_or(QMargins());
-        const qreal ratio = w.devicePixelRatio();
-        if (ratio != 1)
-            frame = QMargins(qRound(frame.left() / ratio), qRound(frame.top() / ratio),
-                             qRound(frame.right() / ratio), qRound(frame.bottom() / ratio));
-        w.setGeometry(x11desktop::centredClient(screen->availableGeometry(),
-                                                QSize(client.width, client.height), frame));
+        // The window the user sees is centred, frame and all.
+        x11desktop::centre(w.windowHandle(), screen->availableGeometry());
     }
 }
 

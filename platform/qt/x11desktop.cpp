@@ -168,6 +168,104 @@ private:
     const xcb_atom_t m_motif;
 };
 
+/*
+    Cancels the window manager's move of one window as soon as the window
+    manager tells the window it moved it: a window manager tells a window
+    it moved without resizing by a synthetic ConfigureNotify (ICCCM 4.1.5).
+    One also comes when it honours the program's own request, with no
+    move going on, and a cancel is then ignored.
+*/
+class MoveCanceller : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    explicit MoveCanceller(QWindow *window) : QObject(window), m_window(window)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~MoveCanceller() override
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        constexpr std::uint32_t MoveResizeCancel = 11, FromApplication = 1;
+        if (eventType != "xcb_generic_event_t" || !m_window)
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const bool synthetic = event->response_type & 0x80;
+        if (!synthetic || (event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
+            return false;
+        const auto *notify = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+        xcb_connection_t *c = connection();
+        if (!c || notify->window != nativeOf(m_window))
+            return false;
+        sendToRoot(c, notify->window, atom(c, "_NET_WM_MOVERESIZE"),
+                   { 0, 0, MoveResizeCancel, 0, FromApplication });
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+};
+
+/*
+    Centres a window again, once, if the frame the window manager puts
+    around it as it first shows it is not the one it was centred with.
+*/
+class Recentre : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    Recentre(QWindow *window, const QRect &area, const QMargins &assumed)
+        : QObject(window), m_window(window), m_area(area), m_assumed(assumed)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Recentre() override
+    {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t" || !m_window || m_done)
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        xcb_connection_t *c = connection();
+        if (!c || notify->window != nativeOf(m_window) || notify->atom != atom(c, "_NET_FRAME_EXTENTS")
+            || !m_window->isVisible())
+            return false;
+        const auto frame = frameExtents(m_window);
+        if (!frame)
+            return false;
+        m_done = true;
+        const QMargins now = inQtPixels(*frame, m_window->devicePixelRatio());
+        if (now != m_assumed)
+            m_window->setGeometry(centredClient(m_area, m_window->geometry().size(), now));
+        deleteLater();
+        return false;
+    }
+
+    static QMargins inQtPixels(const QMargins &m, qreal ratio)
+    {
+        if (ratio == 1)
+            return m;
+        return { qRound(m.left() / ratio), qRound(m.top() / ratio), qRound(m.right() / ratio),
+                 qRound(m.bottom() / ratio) };
+    }
+
+private:
+    QPointer<QWindow> m_window;
+    const QRect m_area;
+    const QMargins m_assumed;
+    bool m_done = false;
+};
+
 } // namespace
 
 bool onX11()
@@ -210,8 +308,16 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
         return std::nullopt;
     if (const auto known = frameExtents(window))
         return known;
-    if (!windowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS"))
+    if (property32(c, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK")).empty())
         return std::nullopt;
+    if (!windowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS")) {
+        for (const QWindow *other : QGuiApplication::topLevelWindows()) {
+            if (other != window && other->isVisible())
+                if (const auto extents = frameExtents(other))
+                    return extents;
+        }
+        return std::nullopt;
+    }
     window->create();
     const xcb_window_t w = nativeOf(window);
     if (w == XCB_WINDOW_NONE)
@@ -234,6 +340,24 @@ QRect centredClient(const QRect &area, QSize client, const QMargins &frame)
     const QPoint frameAt(area.x() + (area.width() - outer.width()) / 2,
                          area.y() + (area.height() - outer.height()) / 2);
     return { frameAt + QPoint(frame.left(), frame.top()), client };
+}
+
+void centre(QWindow *window, const QRect &area)
+{
+    if (!window)
+        return;
+    const QMargins frame = Recentre::inQtPixels(requestFrameExtents(window).value_or(QMargins()),
+                                                window->devicePixelRatio());
+    window->setGeometry(centredClient(area, window->geometry().size(), frame));
+    if (connection() && !property32(connection(), rootOf(connection()),
+                                    atom(connection(), "_NET_SUPPORTING_WM_CHECK")).empty())
+        new Recentre(window, area, frame);
+}
+
+void cancelMoves(QWindow *window)
+{
+    if (window && connection())
+        new MoveCanceller(window);
 }
 
 bool isIconic(const QWindow *window)

@@ -63,6 +63,19 @@ bool onX11();
 */
 void setMotifHints(QWindow *window, std::uint32_t functions, std::uint32_t decorations);
 
+/*!
+    Ends every move of \a window by the window manager as soon as it shows,
+    for window managers that offer a move whatever the Motif hints say:
+    KWin offers one to every window with EWMH hints, by title bar, by a
+    drag with its modifier key held and by keyboard. The window manager
+    moves the window once (a ConfigureNotify it sends tells the window so),
+    and the window answers with _NET_WM_MOVERESIZE_CANCEL, on which the
+    window manager ends the move and puts the window back where the move
+    began. Holds for the window's whole life; does nothing without a window
+    manager or off X11.
+*/
+void cancelMoves(QWindow *window);
+
 //! The frame the window manager put around \a window (_NET_FRAME_EXTENTS),
 //! in the X server's pixels: divide by the window's devicePixelRatio() for
 //! Qt's. None before the window manager has said, or without one.
@@ -71,9 +84,11 @@ std::optional<QMargins> frameExtents(const QWindow *window);
 /*!
     The frame the window manager will put around \a window, asked for before
     the window is mapped (_NET_REQUEST_FRAME_EXTENTS) and awaited for at
-    most \a timeout. Creates the native window if need be. None without a
-    window manager, when it does not offer the request or does not answer
-    in time; the window then shows without a frame, or with one of unknown
+    most \a timeout. Creates the native window if need be. Where the window
+    manager does not offer the request (KWin), the frame it put around
+    another window of the program is the best guess. None without a window
+    manager, when it does not answer in time or there is nothing to guess
+    from; the window then shows without a frame, or with one of unknown
     size.
 */
 std::optional<QMargins> requestFrameExtents(QWindow *window,
@@ -83,6 +98,15 @@ std::optional<QMargins> requestFrameExtents(QWindow *window,
 //! middle of \a area (integer division: the frame leans left and up), all
 //! in the same pixels.
 QRect centredClient(const QRect &area, QSize client, const QMargins &frame);
+
+/*!
+    Puts \a window, not yet shown, with its frame in the middle of \a area,
+    in Qt's pixels: at once with the frame requestFrameExtents() expects,
+    and once more when the window manager puts a frame of another size
+    around it as it first shows it. Off X11 or without a window manager the
+    client area alone is centred.
+*/
+void centre(QWindow *window, const QRect &area);
 
 /*!
     Brings a top-level \a widget back: a minimised one is restored to its

@@ -5,9 +5,10 @@
 // The X11 desktop helpers of the Qt platform with a plain QWidget on a real
 // display, under each window manager of tools/run-with-wm.sh: Motif hints
 // that leave out moving hold against Qt's own and against a title-bar drag,
-// the frame extents are the frame the window manager drew, a window is
-// centred frame and all before it is first shown, and a minimised window
-// comes back active.
+// and so does cancelling the window manager's moves (for KWin, which
+// ignores those hints); the frame extents are the frame the window manager
+// drew, a window is centred frame and all, and a minimised window comes
+// back active.
 #include "display.h"
 
 #include "platform/qt/x11desktop.h"
@@ -31,6 +32,15 @@ QString where(QPoint p)
     return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
 }
 
+//! Whether the window manager says window \a id is minimised (ICCCM
+//! WM_STATE IconicState); mutter keeps a minimised window mapped.
+bool iconic(const QString &id)
+{
+    constexpr std::uint32_t IconicState = 3;
+    const auto state = display::property32(display::windowOf(id), "WM_STATE");
+    return !state.empty() && state.front() == IconicState;
+}
+
 QString idOf(QWidget &w)
 {
     return QString::number(w.winId());
@@ -46,6 +56,9 @@ std::unique_ptr<QWidget> makeWindow(const QString &title)
     w->setWindowTitle(title);
     w->setAutoFillBackground(true);
     w->setPalette(QPalette(Qt::darkCyan));
+    // Fixed, as the game's windows: mutter puts invisible resize borders
+    // around a window the user may resize.
+    w->setFixedSize(Place.size());
     return w;
 }
 
@@ -88,33 +101,50 @@ private slots:
 
 private:
     bool m_wm = false;
+    QString m_wmName;
 };
 
 void tst_X11Desktop::initTestCase()
 {
     QVERIFY2(x11desktop::onX11(), "the test runs on Qt's xcb platform");
     m_wm = display::windowManagerRuns();
-    qInfo("%s", m_wm ? "a window manager runs" : "no window manager");
+    if (m_wm)
+        m_wmName = display::title(QString::number(display::property32(display::root(), "_NET_SUPPORTING_WM_CHECK").front()));
+    qInfo("%s %s", m_wm ? "window manager:" : "no window manager", qPrintable(m_wmName));
 }
 
 void tst_X11Desktop::motifHintsDecideWhetherADragMoves_data()
 {
     QTest::addColumn<Hints>("hints");
+    QTest::addColumn<bool>("cancelled");
     QTest::addColumn<bool>("movable");
-    QTest::newRow("Qt's own hints") << Hints::Qt << true;
-    QTest::newRow("close and minimise, set before the first show") << Hints::BeforeShow << false;
-    QTest::newRow("close and minimise, set on the shown window") << Hints::AfterShow << false;
-    QTest::newRow("close and minimise, window flags changed since") << Hints::AfterFlagsChange << false;
+    QTest::newRow("Qt's own hints") << Hints::Qt << false << true;
+    QTest::newRow("close and minimise, set before the first show") << Hints::BeforeShow << false << false;
+    QTest::newRow("close and minimise, set on the shown window") << Hints::AfterShow << false << false;
+    QTest::newRow("close and minimise, window flags changed since") << Hints::AfterFlagsChange << false << false;
+    QTest::newRow("Qt's own hints, moves cancelled") << Hints::Qt << true << false;
+    QTest::newRow("close and minimise, moves cancelled") << Hints::BeforeShow << true << false;
 }
 
 void tst_X11Desktop::motifHintsDecideWhetherADragMoves()
 {
     QFETCH(Hints, hints);
+    QFETCH(bool, cancelled);
     QFETCH(bool, movable);
     if (!m_wm)
         QSKIP("no window manager: nothing reads the hints or offers a drag");
+    if (hints != Hints::Qt && !cancelled && m_wmName == u"KWin")
+        QSKIP("KWin ignores the Motif move function of a window with EWMH hints");
+    // Only KWin tells a window of each step of a move, and ends a move on
+    // the window's word; the others keep the game in place by its hints.
+    if (hints == Hints::Qt && cancelled && m_wmName != u"KWin")
+        QSKIP(qPrintable(m_wmName + QStringLiteral(" goes on with a move the window cancels")));
     auto w = makeWindow(QStringLiteral("drag probe"));
     w->setGeometry(Place);
+    if (cancelled) {
+        w->winId();
+        x11desktop::cancelMoves(w->windowHandle());
+    }
     if (hints == Hints::BeforeShow || hints == Hints::AfterFlagsChange) {
         w->winId();
         x11desktop::setMotifHints(w->windowHandle(), CloseAndMinimise, Decorations);
@@ -136,6 +166,12 @@ void tst_X11Desktop::motifHintsDecideWhetherADragMoves()
                                   CloseAndMinimise, 3000);
     }
 
+    // Mutter takes a press on a frame only once it has made the window
+    // the active one.
+    // Mutter shows a new window with a short animation and takes no drag of
+    // it until that is over.
+    QTRY_COMPARE_WITH_TIMEOUT(display::activeWindow(), id, 3000);
+    QTest::qWait(400);
     const QPoint before = display::geometry(id).topLeft();
     const auto grip = display::titleBar(id);
     QVERIFY2(grip, "a title bar");
@@ -144,7 +180,8 @@ void tst_X11Desktop::motifHintsDecideWhetherADragMoves()
     std::vector<QPoint> seen;
     for (int k = 1; k <= 6; ++k) {
         display::moveTo(*grip + QPoint(25 * k, 15 * k));
-        display::run({ QStringLiteral("sleep"), QStringLiteral("0.05") });
+        // The window handles what the window manager tells it meanwhile.
+        QTest::qWait(50);
         seen.push_back(display::geometry(id).topLeft());
     }
     display::run({ QStringLiteral("mouseup"), QStringLiteral("1") });
@@ -173,26 +210,35 @@ void tst_X11Desktop::frameExtentsAreTheFrameDrawn()
     }
     QTRY_VERIFY_WITH_TIMEOUT(x11desktop::frameExtents(w->windowHandle()).has_value(), 3000);
     const QMargins extents = *x11desktop::frameExtents(w->windowHandle());
-    QCOMPARE(extents, frameInTree(xcb_window_t(w->winId())));
+    // Mutter's frame window reaches one pixel beyond the frame it draws, all
+    // round, for the pointer to grab the edge.
+    const QMargins tree = frameInTree(xcb_window_t(w->winId()));
+    const int invisible = tree.left() - extents.left();
+    QVERIFY2(invisible >= 0 && invisible <= 1, "the frame window is the frame drawn, give or take an edge");
+    QCOMPARE(extents + QMargins(invisible, invisible, invisible, invisible), tree);
     QVERIFY2(extents.top() > extents.bottom(), "a title bar at the top");
 }
 
 void tst_X11Desktop::centredFrameAndAllBeforeFirstShown()
 {
     auto w = makeWindow(QStringLiteral("centre probe"));
-    w->resize(Place.size());
     w->winId();
+    // KWin does not say before the window shows: it is centred again then.
+    const auto supported = display::property32(display::root(), "_NET_SUPPORTED");
+    const bool told = m_wm
+            && std::find(supported.begin(), supported.end(), display::atom("_NET_REQUEST_FRAME_EXTENTS"))
+                    != supported.end();
     const auto asked = x11desktop::requestFrameExtents(w->windowHandle(), std::chrono::milliseconds(2000));
-    QCOMPARE(asked.has_value(), m_wm);
+    QCOMPARE(asked.has_value(), told);
     const QRect area = display::workArea();
-    w->setGeometry(x11desktop::centredClient(area, Place.size(), asked.value_or(QMargins())));
+    x11desktop::centre(w->windowHandle(), area);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     const QString id = idOf(*w);
-    if (m_wm) {
+    if (m_wm)
         QTRY_VERIFY_WITH_TIMEOUT(display::frameExtents(id).top() > 0, 3000);
+    if (told)
         QCOMPARE(display::frameExtents(id), *asked);
-    }
     QRect frame;
     auto centred = [&] {
         frame = display::frameGeometry(id);
@@ -229,15 +275,15 @@ void tst_X11Desktop::restoreAndActivateBringsBackAMinimisedWindow()
 
     display::minimise(id);
     if (qtKnows) {
-        QTRY_VERIFY2_WITH_TIMEOUT(!display::viewable(id), "the window manager minimises the window", 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(iconic(id), "the window manager minimises the window", 3000);
         QTRY_VERIFY2_WITH_TIMEOUT(w->isMinimized(), "Qt sees it minimised", 3000);
     } else {
         // Waiting without handling events: Qt's idea of the window's state
         // is still the old one.
         QDeadlineTimer deadline(3000);
-        while (display::viewable(id) && !deadline.hasExpired())
+        while (!iconic(id) && !deadline.hasExpired())
             QThread::msleep(10);
-        QVERIFY2(!display::viewable(id), "the window manager minimises the window");
+        QVERIFY2(iconic(id), "the window manager minimises the window");
     }
     QVERIFY2(x11desktop::isIconic(w->windowHandle()), "WM_STATE says iconic");
 

@@ -4,30 +4,34 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The program on a Wayland desktop: weston without a screen (headless), with
-# Xwayland for X11 programs, and the program started with the environment
-# such a desktop gives it (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland, DISPLAY
-# of Xwayland, no QT_QPA_PLATFORM). It shows as an X11 window through
+# The program on a Wayland desktop: a compositor without a screen
+# (headless) with Xwayland for X11 programs: weston, GNOME's mutter or KDE
+# Plasma's kwin_wayland. The program starts with the environment such a
+# desktop gives it (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland, DISPLAY of
+# Xwayland, no QT_QPA_PLATFORM). It shows as an X11 window through
 # Xwayland, draws its first frame (the blue field, the pale pink start
 # label, read back from the window), and closing the window ends it with
 # status 0.
-#   tst_wayland.sh ZIGUN XPIXEL XCLOSE
+#   tst_wayland.sh weston|mutter|kwin ZIGUN XPIXEL XCLOSE
 set -eu
-zigun=$1
-xpixel=$2
-xclose=$3
+compositor=$1
+zigun=$2
+xpixel=$3
+xclose=$4
 socket=zigun-test
 
 scratch=$(mktemp -d)
 runtime=$scratch/runtime
 mkdir -m 700 "$runtime"
-weston_pid=
+mkdir "$scratch/home" "$scratch/config"
+compositor_pid=
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    if [ -n "$weston_pid" ]; then
-        kill "$weston_pid" 2>/dev/null
-        wait "$weston_pid" 2>/dev/null
+    if [ -n "$compositor_pid" ]; then
+        # The compositor, its D-Bus session and its Xwayland.
+        kill -- "-$compositor_pid" 2>/dev/null
+        wait "$compositor_pid" 2>/dev/null || true
     fi
     rm -rf "$scratch"
 }
@@ -40,24 +44,66 @@ fail() {
     exit 1
 }
 
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
-    weston --backend=headless-backend.so --socket="$socket" --xwayland --no-config --idle-time=0 \
-        --width=1024 --height=768 --log="$scratch/weston.log" &
-weston_pid=$!
+# mutter and kwin_wayland start a program of the session once Xwayland
+# runs and hand it the X11 display, its key (XAUTHORITY) and the session's
+# D-Bus: this one writes them down and lasts as long as the scratch folder.
+session=$scratch/session.sh
+cat >"$session" <<EOF
+#!/bin/sh
+echo "\${XAUTHORITY:-}" >"$scratch/xauthority"
+echo "\${DBUS_SESSION_BUS_ADDRESS:-}" >"$scratch/bus"
+echo "\$DISPLAY" >"$scratch/display.new"
+mv "$scratch/display.new" "$scratch/display"
+while [ -d "$scratch" ]; do sleep 0.2; done
+EOF
+chmod +x "$session"
+in_session() {
+    # A group of its own: kwin_wayland ends its whole group as it ends.
+    setsid env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" HOME="$scratch/home" \
+        XDG_CONFIG_HOME="$scratch/config" "$@" >"$scratch/compositor.log" 2>&1 &
+    compositor_pid=$!
+}
+case $compositor in
+    weston)
+        in_session weston --backend=headless-backend.so --socket="$socket" --xwayland --no-config \
+            --idle-time=0 --width=1024 --height=768 ;;
+    mutter)
+        in_session dbus-run-session -- mutter --headless --wayland --wayland-display="$socket" \
+            --virtual-monitor 1024x768 -- "$session" ;;
+    kwin)
+        # kwin_wayland carries a file capability (to raise its limits) that
+        # a container without it may not execute; a copy carries none.
+        cp /usr/bin/kwin_wayland "$scratch/kwin_wayland"
+        in_session dbus-run-session -- "$scratch/kwin_wayland" --virtual --xwayland --socket="$socket" \
+            --width=1024 --height=768 "$session" ;;
+    *) fail "no such compositor: $compositor" ;;
+esac
 
-# Xwayland's display is the one weston names once it listens for X clients.
+# Xwayland's display is the one weston names once it listens for X
+# clients, or the one the others gave the session.
 display=
 tries=0
 while [ -z "$display" ]; do
-    kill -0 "$weston_pid" 2>/dev/null || { cat "$scratch/weston.log" >&2; fail "weston ended"; }
+    kill -0 "$compositor_pid" 2>/dev/null || { cat "$scratch/compositor.log" >&2; fail "$compositor ended"; }
     tries=$((tries + 1))
-    [ $tries -le 200 ] || { cat "$scratch/weston.log" >&2; fail "weston offers no X11 display after 20 s"; }
-    if [ -S "$runtime/$socket" ]; then
-        display=$(sed -n 's/.*xserver listening on display \(:[0-9][0-9]*\).*/\1/p' "$scratch/weston.log" | head -n 1)
+    [ $tries -le 200 ] || { cat "$scratch/compositor.log" >&2; fail "$compositor offers no X11 display after 20 s"; }
+    if [ $compositor = weston ] && [ -S "$runtime/$socket" ]; then
+        display=$(sed -n 's/.*xserver listening on display \(:[0-9][0-9]*\).*/\1/p' "$scratch/compositor.log" \
+            | head -n 1)
+    elif [ -f "$scratch/display" ]; then
+        display=$(cat "$scratch/display")
     fi
     [ -n "$display" ] || sleep 0.1
 done
-echo "weston: Wayland socket $socket, Xwayland display $display"
+echo "$compositor: Wayland socket $socket, Xwayland display $display"
+if [ -s "$scratch/xauthority" ]; then
+    XAUTHORITY=$(cat "$scratch/xauthority")
+    export XAUTHORITY
+fi
+if [ -s "$scratch/bus" ]; then
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$scratch/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+fi
 
 env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR WAYLAND_DISPLAY="$socket" XDG_RUNTIME_DIR="$runtime" \
     XDG_SESSION_TYPE=wayland DISPLAY="$display" "$zigun" &
@@ -91,4 +137,4 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ $status -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: on Wayland the program runs through Xwayland, draws and ends with status 0"
+echo "PASS: under $compositor the program runs through Xwayland, draws and ends with status 0"

@@ -69,6 +69,17 @@ QString tst_Display::startGame(display::Program &program)
         qWarning() << "windows" << ids << "program" << program.process().state() << program.process().errorString();
         return QString();
     }
+    // A window manager may frame and move the window after it first shows
+    // (mutter does, once it has shown it with a short animation): wait
+    // until it stands still for as long as that takes.
+    QDeadlineTimer placed(3000);
+    for (QRect was; display::windowManagerRuns() && !placed.hasExpired();) {
+        const QRect now = client(ids.front());
+        if (now == was && display::frameExtents(ids.front()).top() > 0)
+            break;
+        was = now;
+        QThread::msleep(400);
+    }
     // Wait for the first frame.
     const QRect c = client(ids.front());
     QDeadlineTimer deadline(5000);

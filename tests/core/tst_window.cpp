@@ -5,7 +5,7 @@
 // A window's input and handlers, and the form life cycle: pointer routing,
 // clicks, errors, timers, the message box, loading and unloading, and the
 // program's end.
-#include "testform.h"
+#include "windowtest.h"
 
 #include <gtest/gtest.h>
 

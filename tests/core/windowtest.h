@@ -25,6 +25,8 @@ namespace testing {
 class WindowTest : public ::testing::Test
 {
 protected:
+    static constexpr tk::StringView ProgramName = u"Тест";
+
     void SetUp() override
     {
         platform.unexpected = [](const std::string &what) { ADD_FAILURE() << what; };
@@ -45,7 +47,7 @@ protected:
     void handle(const std::function<void()> &body) { form.window()->dispatch(u"test", body); }
 
     TestPlatform platform;
-    tk::Program program { platform, tk::Units(15) };
+    tk::Program program { platform, tk::Units(15), ProgramName };
     TestForm form { program };
     bool expectErrors = false;
     std::vector<std::string> errors;

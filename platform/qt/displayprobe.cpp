@@ -6,6 +6,7 @@
 #include "displayprobe.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)

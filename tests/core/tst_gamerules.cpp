@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -128,6 +129,11 @@ struct Reading
 };
 constexpr std::uint32_t NoColour = 0xFFFFFFFFu;
 constexpr std::uint32_t CaptionLetter = 0xFFFFFFFEu;
+
+void PrintTo(const Reading &r, std::ostream *os)
+{
+    *os << r.name;
+}
 
 class Readings : public GameTest, public WithParamInterface<Reading>
 {
@@ -245,6 +251,11 @@ struct CaptionCase
     std::string events;
     tk::StringView caption;
 };
+
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << "stage " << c.stage << ", events '" << c.events << "'";
+}
 
 std::string captionCaseName(const TestParamInfo<CaptionCase> &info)
 {
@@ -370,6 +381,11 @@ struct Held
     const char *name;
     tk::PointerState state;
 };
+
+void PrintTo(const Held &h, std::ostream *os)
+{
+    *os << h.name;
+}
 
 class ButtonsAndShift : public GameTest, public WithParamInterface<Held>
 {

@@ -9,7 +9,7 @@
 # of Qt, of Windows or of X, or one of platform/, and their libraries use no
 # symbol of Qt. The core includes nothing of the windows or the entry
 # points. The two windows stand side by side on the core: neither includes
-# the other or app/, and neither library uses a symbol of the other.
+# the other or app/, and neither library names a symbol or type of the other.
 # Usage: tst_boundary.sh SOURCE-DIR TOOLKIT-LIBRARY GAME-LIBRARY HELP-LIBRARY
 set -u
 src=$1
@@ -42,8 +42,10 @@ for lib in "$toolkit_lib" "$game_lib" "$help_lib"; do
     qt=$(nm -C --undefined-only "$lib" 2>/dev/null | grep -E ' (Q[A-Z][A-Za-z]*::|q[A-Z][a-zA-Z]*\()' | head -5)
     [ -z "$qt" ] || fail "$lib uses Qt:" "$qt"
 done
+# Any symbol of a library that names the other layer's namespace: one it
+# calls, or one of its own that takes the other's types.
 uses() {
-    nm -C --undefined-only "$1" 2>/dev/null | grep -E " $2::" | head -5
+    nm -C "$1" 2>/dev/null | grep -E "(^|[^A-Za-z0-9_])$2::" | head -5
 }
 found=$(uses "$game_lib" help)
 [ -z "$found" ] || fail "the game window's library uses the help window:" "$found"

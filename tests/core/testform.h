@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A small window of the tests' own on the tests' platform: 200 x 100 pixels
+// A small window of the tests' own, on any platform: 200 x 100 pixels
 // at 96 dpi, scale unit points. From the bottom up: an opaque label, a line
 // across it, a circle on the line, a second label. It needs no test
 // framework: the core's tests and the Qt platform's tests both use it.

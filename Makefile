@@ -87,13 +87,15 @@ windows: windows-deps
 	cmake --build $(WIN_BUILD) -j$(JOBS) --target zigun
 
 # zigun.exe and the teacher's README.txt in a folder "zigun", zipped:
-# WIN_BUILD/zigun-4.01-windows.zip.
+# WIN_BUILD/zigun-VERSION-windows.zip, with the version the program shows
+# (CMake writes it to WIN_BUILD/version.txt from the project's version).
 windows-zip: windows
 	rm -rf $(WIN_BUILD)/zip && mkdir -p $(WIN_BUILD)/zip/zigun
 	cp $(WIN_BUILD)/zigun.exe app/windows/README.txt $(WIN_BUILD)/zip/zigun/
-	rm -f $(WIN_BUILD)/zigun-4.01-windows.zip
-	cd $(WIN_BUILD)/zip && zip -q -X -r ../zigun-4.01-windows.zip zigun
-	@echo "windows-zip: wrote $(WIN_BUILD)/zigun-4.01-windows.zip"
+	@zip=zigun-$$(cat $(WIN_BUILD)/version.txt)-windows.zip && \
+	rm -f $(WIN_BUILD)/$$zip && \
+	(cd $(WIN_BUILD)/zip && zip -q -X -r ../$$zip zigun) && \
+	echo "windows-zip: wrote $(WIN_BUILD)/$$zip"
 
 # The core's tests cross-built for Windows and run under Wine (a prefix of
 # their own in WIN_TEST_BUILD, made by the first test: about ten seconds).

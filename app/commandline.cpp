@@ -2,8 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The command line and the display probe: see commandline.h.
+// The command line: see commandline.h.
 #include "commandline.h"
+
+#include "platform/qt/displayprobe.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>
@@ -12,18 +14,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
-#define ZIGUN_PROBE_DISPLAY 1
-#endif
 
 namespace app {
 namespace {
@@ -57,101 +49,6 @@ QString helpText(const ProgramText &program)
   -v, --version  показать название и версию программы и выйти
 )");
 }
-
-#ifdef ZIGUN_PROBE_DISPLAY
-
-/*
-    Whether the X server of DISPLAY accepts a connection. libxcb writes the
-    reason a server refuses one (say, a missing authorization) straight to
-    standard error; it is caught here, for \a refusal, so that the program
-    still says what is wrong in one line.
-*/
-bool x11Answers(QString *refusal)
-{
-    int pipeEnds[2];
-    const int savedStderr = pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) == 0 ? dup(STDERR_FILENO) : -1;
-    if (savedStderr >= 0)
-        dup2(pipeEnds[1], STDERR_FILENO);
-
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-
-    if (savedStderr >= 0) {
-        dup2(savedStderr, STDERR_FILENO);
-        close(savedStderr);
-        std::array<char, 512> said {};
-        const ssize_t n = read(pipeEnds[0], said.data(), said.size());
-        if (n > 0)
-            *refusal = QString::fromLocal8Bit(said.data(), n).simplified();
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-    }
-    return answers;
-}
-
-// The Wayland compositor's socket, as libwayland finds it.
-bool waylandAnswers()
-{
-    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
-    QByteArray path = name;
-    if (!name.startsWith('/')) {
-        const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
-        if (runtimeDir.isEmpty())
-            return false;
-        path = runtimeDir + '/' + name;
-    }
-    sockaddr_un address {};
-    if (std::size_t(path.size()) >= sizeof address.sun_path)
-        return false;
-    address.sun_family = AF_UNIX;
-    std::copy(path.cbegin(), path.cend(), address.sun_path);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool answers = connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    close(fd);
-    return answers;
-}
-
-/*
-    Why no window can be shown, or nothing when one can. Qt tries the
-    platforms QT_QPA_PLATFORM lists, else Wayland where WAYLAND_DISPLAY is
-    set and X11 where DISPLAY is; any other platform (offscreen, vnc, …)
-    is its own matter.
-*/
-std::optional<QString> displayProblem()
-{
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
-    bool tryX11 = platforms.isEmpty();
-    bool tryWayland = platforms.isEmpty();
-    for (const QByteArray &platform : platforms.split(';')) {
-        const QByteArray plugin = platform.split(':').constFirst().trimmed();
-        tryX11 = tryX11 || plugin == "xcb";
-        tryWayland = tryWayland || plugin.startsWith("wayland");
-    }
-    if (!tryX11 && !tryWayland)
-        return std::nullopt;
-
-    if (tryWayland && !wayland.isEmpty() && waylandAnswers())
-        return std::nullopt;
-    QString refusal;
-    if (tryX11 && !display.isEmpty() && x11Answers(&refusal))
-        return std::nullopt;
-
-    if (tryX11 && !display.isEmpty()) {
-        return u"не удаётся подключиться к дисплею «%1» (переменная DISPLAY)%2"_qs.arg(
-                QString::fromLocal8Bit(display), refusal.isEmpty() ? QString() : u": "_qs + refusal);
-    }
-    if (tryWayland && !wayland.isEmpty())
-        return u"не отвечает Wayland «%1» (переменная WAYLAND_DISPLAY)"_qs.arg(
-                QString::fromLocal8Bit(wayland));
-    return tryX11 ? u"переменная DISPLAY не задана"_qs : u"переменная WAYLAND_DISPLAY не задана"_qs;
-}
-
-#endif
 
 } // namespace
 
@@ -189,12 +86,10 @@ std::optional<int> handleCommandLine(int argc, char **argv, const ProgramText &p
         return 2;
     }
 
-#ifdef ZIGUN_PROBE_DISPLAY
-    if (const std::optional<QString> problem = displayProblem()) {
+    if (const std::optional<QString> problem = qt::displayProblem()) {
         print(stderr, u"%1: нет экрана для окна игры: %2; запустите игру в графическом сеансе\n"_qs.arg(Me, *problem));
         return 1;
     }
-#endif
     return std::nullopt;
 }
 

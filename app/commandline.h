@@ -4,8 +4,9 @@
 
 // The program's command line and its display, looked at before Qt starts:
 // --help and --version answer on standard output, anything else is
-// refused, and with no display to show the game on the program says so in
-// one line of its own instead of letting Qt abort.
+// refused, and with no display to show the game on (the Qt platform's
+// probe) the program says so in one line of its own instead of letting Qt
+// abort.
 #pragma once
 
 #include <optional>
@@ -16,8 +17,8 @@ namespace app {
 //! What --help and --version say about the program.
 struct ProgramText
 {
-    std::u16string_view name;        //!< «Зигун»
-    std::u16string_view versionText; //!< «4.01»
+    std::u16string_view name;        //!< the program's name (app/identity.h)
+    std::u16string_view versionText; //!< the version as the program shows it
 };
 
 /*!

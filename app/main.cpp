@@ -4,9 +4,10 @@
 
 // The entry point on Linux: starts the game window on the Qt platform.
 #include "commandline.h"
+#include "gamewindows.h"
+#include "identity.h"
 #include "platformchoice.h"
-#include "game/form1.h"
-#include "help/helplink.h"
+#include "game/form1design.h"
 #include "platform/qt/qtplatform.h"
 #include "toolkit/program.h"
 
@@ -17,18 +18,19 @@
 int main(int argc, char *argv[])
 {
     app::preferX11OnWayland();
-    if (const std::optional<int> status = app::handleCommandLine(argc, argv, { u"Зигун", u"4.01" }))
+    if (const std::optional<int> status = app::handleCommandLine(
+                argc, argv, { app::identity::Name, app::identity::Version }))
         return *status;
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Зигун"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("4.01"));
+    QCoreApplication::setApplicationName(qt::toQString(app::identity::Name));
+    QCoreApplication::setApplicationVersion(qt::toQString(app::identity::Version));
     // Ties the windows to the desktop entry and its icon (Wayland's app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zigun"));
+    QGuiApplication::setDesktopFileName(qt::toQString(app::identity::DesktopName));
 
     qt::QtPlatform platform;
-    QApplication::setWindowIcon(platform.icon(u"icons/mouse.xpm"));
-    tk::Program program(platform);
-    game::Form1 form1(program);
-    help::HelpLink helpLink(program, form1);
-    return program.run(form1);
+    // The program's icon is the game window's.
+    QApplication::setWindowIcon(platform.icon(game::WindowDesign.icon));
+    tk::Program program(platform, app::identity::Name);
+    app::GameWindows windows(program);
+    return windows.run();
 }

@@ -64,7 +64,7 @@ void BM_IdleMoveGame(benchmark::State &state)
     QMouseEvent move = moveEvent(game.widget(), IdleFieldPixel);
     for (auto _ : state)
         QApplication::sendEvent(&game.widget(), &move);
-    if (game.form().Running != 0)
+    if (game.form().running() != 0)
         state.SkipWithError("an idle move started a run");
 }
 BENCHMARK(BM_IdleMoveGame)->Repetitions(5)->DisplayAggregatesOnly(true);
@@ -127,8 +127,7 @@ BENCHMARK(BM_IdleMovePaired)
 void advanceMoves(benchmark::State &state, bool withScreen)
 {
     GameFixture game;
-    game.startRun();
-    game.putAtStage(0);
+    game.reachStage(0);
     std::vector<double> samples;
     std::int16_t k = 0;
     for (auto _ : state) {
@@ -141,14 +140,14 @@ void advanceMoves(benchmark::State &state, bool withScreen)
         state.SetIterationTime(t);
         samples.push_back(t);
 
-        if (game.form().Stage != k + 1) {
+        if (game.form().stage() != k + 1) {
             state.SkipWithError("a move onto the target did not advance the stage");
             break;
         }
         GameFixture::flushPaints();
         if (++k == game::GoalIndex) {
             k = 0;
-            game.putAtStage(k);
+            game.reachStage(k); // not timed: the time is manual
         }
     }
     state.counters["median_us"] = quantile(samples, 0.5) * 1e6;
@@ -176,14 +175,13 @@ void BM_AdvanceFromStage(benchmark::State &state)
 {
     const auto k = std::int16_t(state.range(0));
     GameFixture game;
-    game.startRun();
     for (auto _ : state) {
-        game.putAtStage(k);
+        game.reachStage(k); // not timed: the time is manual
         QMouseEvent move = moveEvent(game.widget(), GameFixture::targetPixel(k));
         const auto t0 = Clock::now();
         QApplication::sendEvent(&game.widget(), &move);
         state.SetIterationTime(seconds(Clock::now() - t0));
-        if (game.form().Stage != k + 1) {
+        if (game.form().stage() != k + 1) {
             state.SkipWithError("a move onto the target did not advance the stage");
             break;
         }

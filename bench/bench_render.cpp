@@ -17,8 +17,7 @@ namespace {
 void BM_RenderAllStage20(benchmark::State &state)
 {
     GameFixture game;
-    game.startRun();
-    game.putAtStage(game::GoalIndex);
+    game.reachStage(game::GoalIndex);
     const QPointF goal = GameFixture::targetPoint(game::GoalIndex);
     if (game.form().point(goal.x(), goal.y()) != game::GoalGreen) {
         state.SkipWithError("the goal does not read green at stage 20");
@@ -31,14 +30,19 @@ void BM_RenderAllStage20(benchmark::State &state)
 }
 BENCHMARK(BM_RenderAllStage20)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// The same picture with the start label's caption empty, as the blinking at
-// stage 20 leaves it every other tick: the share of the caption's text.
+// The same picture with the start label's caption empty, as the ticks at
+// stage 20 leave it: the share of the caption's text.
 void BM_RenderAllStage20NoCaption(benchmark::State &state)
 {
     GameFixture game;
-    game.startRun();
-    game.putAtStage(game::GoalIndex);
-    game.form().Label1->setCaption(game::text::Empty);
+    game.reachStage(game::GoalIndex);
+    // Each tick at stage 20 empties the caption; two leave the goal shown.
+    game.tick();
+    game.tick();
+    if (!game.form().label1().caption().empty() || !game.form().shape1(game::GoalIndex).visible()) {
+        state.SkipWithError("two ticks at stage 20 did not leave the goal shown and the caption empty");
+        return;
+    }
     for (auto _ : state) {
         game.window().canvas().renderAll();
         benchmark::ClobberMemory();
@@ -49,8 +53,7 @@ BENCHMARK(BM_RenderAllStage20NoCaption)->Unit(benchmark::kMicrosecond)->Repetiti
 void BM_PointRead(benchmark::State &state)
 {
     GameFixture game;
-    game.startRun();
-    game.putAtStage(game::GoalIndex);
+    game.reachStage(game::GoalIndex);
     const QPointF goal = GameFixture::targetPoint(game::GoalIndex);
     for (auto _ : state)
         benchmark::DoNotOptimize(game.form().point(goal.x(), goal.y()));

@@ -25,17 +25,17 @@ GameFixture::GameFixture()
     flushPaints();
 }
 
-void GameFixture::startRun()
+void GameFixture::reachStage(std::int16_t k)
 {
-    m_game.clickStart();
-    if (form().Running != 1)
-        throw std::runtime_error("a click on the start label did not start a run");
+    m_game.move(QPoint(5, 5)); // the field
+    if (m_game.reachStage(k) != k || form().running() != 1)
+        throw std::runtime_error("the player's moves did not reach the stage");
     flushPaints();
 }
 
-void GameFixture::putAtStage(std::int16_t k)
+void GameFixture::tick()
 {
-    m_game.putAtStage(k);
+    m_game.tick();
     flushPaints();
 }
 

@@ -32,13 +32,15 @@ public:
     //! The widget that shows the window, where pointer input arrives.
     QWidget &widget() { return *m_game.widget(); }
 
-    //! Clicks the start label, as a player starts a run.
-    void startRun();
     /*!
-        Puts the running game at stage \a k as its rules leave it: segments
-        0..k and only target k shown; the picture drawn and on screen.
+        Brings the game to stage \a k of a fresh run through its own events,
+        as a player does: a move onto the field ends any run, a click on the
+        start label starts one, moves onto targets 0..k-1 reach stage k. The
+        picture is drawn and on screen.
     */
-    void putAtStage(std::int16_t k);
+    void reachStage(std::int16_t k);
+    //! A tick of Timer1, as the timer gives it.
+    void tick();
     //! Delivers the window's posted paints, as the event loop would.
     static void flushPaints();
 

@@ -85,7 +85,7 @@ public:
     void helpWindow()
     {
         testing::click(m_game.widget(), testing::Label5Pixels.center());
-        help::About &about = m_game.help.about();
+        help::About &about = m_game.windows.about();
         if (!about.isLoaded())
             throw std::runtime_error("the Help label did not open the help window");
         about.window()->dispatch(u"Label6_Click", [&] { about.Label6_Click(); });
@@ -102,7 +102,7 @@ public:
     {
         QPoint at = testing::Label1Pixels.center();
         m_game.clickStart();
-        if (m_game.form1.Running != 1)
+        if (m_game.form1.running() != 1)
             throw std::runtime_error("the start label did not start a run");
         bool answered = false;
         for (int k = 0; k <= game::GoalIndex; ++k) {
@@ -119,12 +119,12 @@ public:
             for (QPoint p : way)
                 m_game.move(p);
             at = way.back();
-            if (k < game::GoalIndex && m_game.form1.Stage != k + 1)
+            if (k < game::GoalIndex && m_game.form1.stage() != k + 1)
                 throw std::runtime_error("a target was not reached");
         }
         if (!answered)
             m_game.guard.expectNoMessageBox();
-        if (m_game.form1.Running != 0 || !answered)
+        if (m_game.form1.running() != 0 || !answered)
             throw std::runtime_error("the run did not end with the win message");
         settle();
     }

@@ -8,13 +8,14 @@
 #pragma once
 
 #include "course_geometry.h"
+#include "designgeometry.h"
 #include "events.h"
 #include "paths.h"
 
+#include "app/gamewindows.h"
 #include "game/course.h"
 #include "game/form1.h"
 #include "game/form1design.h"
-#include "help/helplink.h"
 #include "platform/qt/qtplatform.h"
 #include "toolkit/program.h"
 #include "toolkit/window.h"
@@ -35,13 +36,6 @@
 
 namespace testing {
 
-//! The start label's and the Help label's pixels at 96 dpi.
-inline constexpr QRect Label1Pixels(377, 186, 150, 56);
-inline constexpr QRect Label5Pixels(558, 9, 81, 23);
-//! The game window's client area at 96 dpi.
-inline constexpr int Width = 648;
-inline constexpr int Height = 536;
-
 inline QPoint qpoint(tk::Point p)
 {
     return { p.x, p.y };
@@ -51,6 +45,13 @@ inline QRect qrect(const tk::Rect &r)
 {
     return { r.left, r.top, r.width, r.height };
 }
+
+//! The start label's and the Help label's pixels at 96 dpi, from the design.
+inline const QRect Label1Pixels = qrect(design::label1Pixels());
+inline const QRect Label5Pixels = qrect(design::label5Pixels());
+//! The game window's client area at 96 dpi.
+inline const int Width = design::clientPixels().width;
+inline const int Height = design::clientPixels().height;
 
 inline QString qstring(tk::StringView text)
 {
@@ -154,15 +155,14 @@ inline std::vector<QPoint> wayTo(const game::Form1 &form, QPoint from, tk::Colou
 
 /*!
     The game as the program makes it, on the Qt platform at 96 dpi unless
-    other units are given: the game window, the help window's link to it,
-    and a guard.
+    other units are given: the two windows joined, and a guard.
 */
 struct Game
 {
     qt::QtPlatform platform;
     tk::Program program { platform, tk::Units(15) };
-    game::Form1 form1 { program };
-    help::HelpLink help { program, form1 };
+    app::GameWindows windows { program };
+    game::Form1 &form1 = windows.form1;
     Guard guard { program };
 
     Game() = default;
@@ -187,11 +187,11 @@ struct Game
     }
     void clickStart() { testing::click(widget(), Label1Pixels.center()); }
     //! A tick of Timer1, as the timer gives it.
-    void tick() { form1.Timer1->fire(); }
+    void tick() { form1.timer1()->fire(); }
     //! The colour of the target a run is now after: the goal's at its stage.
     tk::Colour targetColour() const
     {
-        return form1.Stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
+        return form1.stage() == game::GoalIndex ? game::GoalGreen : game::TargetRed;
     }
 
     //! Moves as a player would, never over blue, from \a from to the
@@ -203,37 +203,14 @@ struct Game
             move(p);
         return way.empty() ? from : way.back();
     }
-    //! Starts a run and moves onto targets 0 to k - 1; returns the stage reached.
+    //! Starts a run with a click on the start label and moves onto targets
+    //! 0 to k - 1, as a player does; returns the stage reached.
     int reachStage(int k)
     {
         clickStart();
         for (int j = 0; j < k; ++j)
             move(targetCentre(j));
-        return form1.Stage;
-    }
-
-    //! Puts the window in the look of a run at stage k, control by control.
-    void showStage(int k)
-    {
-        form1.window()->dispatch(u"test", [&] {
-            form1.Label1->setBackColour(game::PaleYellow);
-            form1.Label1->setCaption(game::text::Instruction);
-            form1.Label1->setFontSize(game::RunFontPoints);
-            form1.Label1->setEnabled(false);
-            form1.Label5->setVisible(false);
-            for (int i = 0; i < game::CourseLength; ++i) {
-                form1.Line1(std::int16_t(i)).setVisible(i <= k);
-                form1.Shape1(std::int16_t(i)).setVisible(i == k);
-            }
-        });
-    }
-    //! Puts the game at stage k of a run as its rules leave it: the look
-    //! and the state.
-    void putAtStage(int k)
-    {
-        showStage(k);
-        form1.Running = 1;
-        form1.Stage = std::int16_t(k);
+        return form1.stage();
     }
 };
 

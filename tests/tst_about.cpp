@@ -180,7 +180,7 @@ private slots:
     void helpWindowStaysDuringRun();
 
 private:
-    About &about() { return m_game->help.about(); }
+    About &about() { return m_game->windows.about(); }
     QWidget *helpWidget() { return qt::widget(*about().window()); }
     QPlainTextEdit *text1() { return qt::editor(*about().Text1); }
     QImage helpPicture() { return testing::toImage(about().window()->picture()); }
@@ -226,9 +226,9 @@ void tst_About::cleanup()
 
 State tst_About::state() const
 {
-    if (!m_game->help.about.exists())
+    if (!m_game->windows.about.exists())
         return State::NotCreated;
-    const About &a = *m_game->help.about.get();
+    const About &a = *m_game->windows.about.get();
     if (!a.isLoaded())
         return State::Closed;
     const QWidget *w = qt::widget(*a.window());
@@ -365,7 +365,7 @@ void tst_About::stateTable()
     QFETCH(bool, programEnds);
 
     reach(from);
-    if (m_game->help.about.exists())
+    if (m_game->windows.about.exists())
         recordLinks();
     const QRect before = from == State::Open || from == State::Enlarged
             ? helpWidget()->frameGeometry() : QRect();
@@ -410,7 +410,7 @@ void tst_About::programEndsWithGameWindow()
     reach(help);
     closeWindow(m_game->widget());
     QCOMPARE(m_game->program.loadedWindows(), 0);
-    QVERIFY2(m_game->help.about.exists(), "the Unload makes the help window object if need be");
+    QVERIFY2(m_game->windows.about.exists(), "the Unload makes the help window object if need be");
     QVERIFY2(!about().isLoaded(), "the help window is unloaded");
     QCOMPARE(helpWindows(), 0);
     QVERIFY2(m_game->guard.errors.isEmpty(), qPrintable(m_game->guard.errors.join(u'\n')));
@@ -418,9 +418,9 @@ void tst_About::programEndsWithGameWindow()
 
 void tst_About::windowAsDesigned()
 {
-    QVERIFY2(!m_game->help.about.exists(), "the help window is not made at start");
+    QVERIFY2(!m_game->windows.about.exists(), "the help window is not made at start");
     clickHelpLabel();
-    QVERIFY2(m_game->help.about.exists(), "the Help label makes it");
+    QVERIFY2(m_game->windows.about.exists(), "the Help label makes it");
     About &a = about();
     QWidget *w = helpWidget();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -1042,8 +1042,8 @@ void tst_About::helpLabelHiddenDuringRun()
     reach(help);
     // A run starts: the Help label is hidden, so a click where it was opens nothing.
     testing::click(m_game->widget(), testing::Label1Pixels.center());
-    QCOMPARE(m_game->form1.Running, std::int16_t(1));
-    QVERIFY(!m_game->form1.Label5->visible());
+    QCOMPARE(m_game->form1.running(), std::int16_t(1));
+    QVERIFY(!m_game->form1.label5().visible());
     clickHelpLabel();
     QCOMPARE(helpWindows(), 0);
     QCOMPARE(name(state()), name(help));
@@ -1056,8 +1056,8 @@ void tst_About::helpWindowStaysDuringRun()
     About &a = about();
     // A run starts: the Help label is hidden, so a click there opens nothing more.
     testing::click(m_game->widget(), testing::Label1Pixels.center());
-    QCOMPARE(m_game->form1.Running, std::int16_t(1));
-    QVERIFY(!m_game->form1.Label5->visible());
+    QCOMPARE(m_game->form1.running(), std::int16_t(1));
+    QVERIFY(!m_game->form1.label5().visible());
     clickHelpLabel();
     QCOMPARE(helpWindows(), 1);
     std::vector<Colour> log;

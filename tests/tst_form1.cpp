@@ -2,18 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game window as designed: its properties, its controls, the picture of
-// every stage of the course, and the course's reachability.
-#include "course_geometry.h"
+// The game window as Qt shows it: the real widget's properties, the labels in
+// the real fonts and the system's colours, the idle picture. The course at
+// every stage and the rules are the core's tests (tests/core), on the
+// tests' own platform.
 #include "events.h"
 #include "gametest.h"
-#include "paths.h"
 
 #include "game/course.h"
 #include "game/form1.h"
 #include "game/form1design.h"
 #include "platform/qt/qtplatform.h"
-#include "toolkit/error.h"
 #include "toolkit/window.h"
 
 #include <QFontInfo>
@@ -54,15 +53,7 @@ private slots:
     void labels_data();
     void labels();
     void startCaptionStandsOnOneLine();
-    void courseControls();
     void idlePicture();
-    void stagePicture_data();
-    void stagePicture();
-    void hiddenTargetUncovers_data();
-    void hiddenTargetUncovers();
-    void stageIsReachable_data();
-    void stageIsReachable();
-    void movesOverDisabledStartLabelReachWindow();
     void scalesWithResolution();
 
 private:
@@ -100,10 +91,10 @@ void tst_Form1::windowProperties()
     QVERIFY2((flags & Qt::WindowType_Mask) == Qt::Window, "a normal window, with a taskbar button");
     QVERIFY2(!w->windowIcon().isNull(), "the mouse icon");
     QCOMPARE(w->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
-    QVERIFY(form().Timer1);
-    QCOMPARE(form().Timer1->interval(), 500);
-    QCOMPARE(form().Running, std::int16_t(0));
-    QCOMPARE(form().Stage, std::int16_t(0));
+    QVERIFY(form().timer1());
+    QCOMPARE(form().timer1()->interval(), 500);
+    QCOMPARE(form().running(), std::int16_t(0));
+    QCOMPARE(form().stage(), std::int16_t(0));
 }
 
 void tst_Form1::labels_data()
@@ -126,7 +117,7 @@ void tst_Form1::labels()
     QFETCH(QString, caption);
     QFETCH(quint32, back);
     QFETCH(int, pixelSize);
-    tk::Label *label = name == u"Label1"_qs ? form().Label1 : form().Label5;
+    const tk::Label *label = name == u"Label1"_qs ? &form().label1() : &form().label5();
     QCOMPARE(qstring(label->name()), name);
     QCOMPARE(qrect(label->bounds()), rect);
     QCOMPARE(qstring(label->caption()), caption);
@@ -161,7 +152,7 @@ void tst_Form1::labels()
 
 void tst_Form1::startCaptionStandsOnOneLine()
 {
-    const std::vector<tk::String> lines = form().Label1->lines();
+    const std::vector<tk::String> lines = form().label1().lines();
     QCOMPARE(lines.size(), std::size_t(1));
     QCOMPARE(qstring(lines.front()).trimmed(), QStringLiteral("Старт игры"));
     // The letters are drawn inside the label, none cut at its right edge:
@@ -169,26 +160,14 @@ void tst_Form1::startCaptionStandsOnOneLine()
     for (int y = Label1Pixels.top(); y <= Label1Pixels.bottom(); ++y)
         QVERIFY2(pixel(Label1Pixels.right(), y) == game::PalePink, qPrintable(where(Label1Pixels.right(), y)));
     // The run's instruction wraps inside the label at 12 points.
-    m_game->showStage(0);
-    const std::vector<tk::String> runLines = form().Label1->lines();
+    m_game->clickStart();
+    QCOMPARE(form().stage(), std::int16_t(0));
+    QCOMPARE(form().running(), std::int16_t(1));
+    const std::vector<tk::String> runLines = form().label1().lines();
     QVERIFY2(runLines.size() >= 2, "the instruction needs several lines");
     QCOMPARE(joined(runLines), qstring(game::text::Instruction));
 }
 
-void tst_Form1::courseControls()
-{
-    QCOMPARE(form().Line1.size(), 21);
-    QCOMPARE(form().Shape1.size(), 21);
-    for (std::int16_t k = 0; k < 21; ++k) {
-        QVERIFY2(!form().Line1(k).visible(), "segments are hidden at creation");
-        QVERIFY2(!form().Shape1(k).visible(), "targets are hidden at creation");
-        QCOMPARE(qstring(form().Line1(k).name()), QStringLiteral("Line1(%1)").arg(k));
-    }
-    for (std::int16_t bad : { std::int16_t(21), std::int16_t(-1), std::int16_t(32767) }) {
-        QVERIFY_THROWS_EXCEPTION(tk::Error, form().Line1(bad));
-        QVERIFY_THROWS_EXCEPTION(tk::Error, form().Shape1(bad));
-    }
-}
 
 void tst_Form1::idlePicture()
 {
@@ -207,146 +186,26 @@ void tst_Form1::idlePicture()
     QCOMPARE(pixel(559, 31), Colour::fromRgb32(face));
 }
 
-void tst_Form1::stagePicture_data()
-{
-    QTest::addColumn<int>("stage");
-    for (int k = 0; k < game::CourseLength; ++k)
-        QTest::addRow("stage %d", k) << k;
-}
 
-void tst_Form1::stagePicture()
-{
-    QFETCH(int, stage);
-    m_game->showStage(stage);
-    const Colour targetColour = stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
-    int targetPixels = 0;
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            const Colour c = pixel(x, y);
-            if (inTarget(stage, x, y)) {
-                ++targetPixels;
-                QVERIFY2(c == targetColour, qPrintable(where(x, y) + QStringLiteral(" is not the target")));
-                continue;
-            }
-            bool edge = false, segment = false;
-            for (int k = 0; k <= stage; ++k) {
-                const Cover cover = segmentCover(k, x, y);
-                segment |= cover == Cover::Yes;
-                edge |= cover == Cover::Edge;
-            }
-            if (edge && !segment)
-                continue;
-            if (segment)
-                QVERIFY2(c == game::PaleYellow, qPrintable(where(x, y) + QStringLiteral(" is not the segment")));
-            else if (Label1Pixels.contains(x, y))
-                QVERIFY2(c != game::FieldBlue && c != game::TargetRed && c != game::GoalGreen,
-                         qPrintable(where(x, y) + QStringLiteral(" in the start label")));
-            else
-                QVERIFY2(c == game::FieldBlue, qPrintable(where(x, y) + QStringLiteral(" is not the field")));
-        }
-    }
-    QCOMPARE(targetPixels, stage == game::GoalIndex ? 256 : 69);
-}
 
-void tst_Form1::hiddenTargetUncovers_data()
-{
-    QTest::addColumn<int>("target");
-    for (int k = 0; k < game::GoalIndex; ++k)
-        QTest::addRow("target %d", k) << k;
-}
 
-void tst_Form1::hiddenTargetUncovers()
-{
-    // Target k is hidden when stage k + 1 begins: what lies beneath shows,
-    // the segments where they cover it and the field where none does.
-    QFETCH(int, target);
-    m_game->showStage(target + 1);
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (!inTarget(target, x, y) || inTarget(target + 1, x, y))
-                continue;
-            bool edge = false, segment = false;
-            for (int k = 0; k <= target + 1; ++k) {
-                const Cover cover = segmentCover(k, x, y);
-                segment |= cover == Cover::Yes;
-                edge |= cover == Cover::Edge;
-            }
-            const Colour c = pixel(x, y);
-            if (segment)
-                QVERIFY2(c == game::PaleYellow, qPrintable(where(x, y) + QStringLiteral(" is not the segment")));
-            else if (!edge)
-                QVERIFY2(c == game::FieldBlue, qPrintable(where(x, y) + QStringLiteral(" is not the field")));
-        }
-    }
-}
 
-void tst_Form1::stageIsReachable_data()
-{
-    stagePicture_data();
-}
 
-void tst_Form1::stageIsReachable()
-{
-    // A search through the read-back picture: from where the player stands,
-    // through anything but the field, to the current target.
-    QFETCH(int, stage);
-    m_game->showStage(stage);
-    const QPoint start = stage == 0 ? QPoint(Label1Pixels.center()) : targetCentre(stage - 1);
-    const Colour goal = stage == game::GoalIndex ? game::GoalGreen : game::TargetRed;
-    QCOMPARE_NE(pixel(start.x(), start.y()), game::FieldBlue);
 
-    const auto way = wayTo(form(), start, goal);
-    QVERIFY2(!way.empty(), qPrintable(QStringLiteral("no way to target %1").arg(stage)));
-}
-
-void tst_Form1::movesOverDisabledStartLabelReachWindow()
-{
-    int moves = 0;
-    tk::Window *w = m_game->window();
-    auto rules = w->mouseMove;
-    w->mouseMove = [&](std::int16_t b, std::int16_t s, double x, double y) {
-        ++moves;
-        rules(b, s, x, y);
-    };
-    m_game->move(Label1Pixels.center());
-    QCOMPARE(moves, 0); // idle: the enabled label takes it
-    m_game->showStage(game::GoalIndex);
-    m_game->move(Label1Pixels.center());
-    m_game->move(targetCentre(game::GoalIndex) + QPoint(0, 20));
-    QCOMPARE(moves, 2);
-    // Over the goal the read-back is green.
-    const QPoint goal = targetCentre(game::GoalIndex);
-    QCOMPARE(pixel(goal.x(), goal.y()), game::GoalGreen);
-}
 
 void tst_Form1::scalesWithResolution()
 {
-    // At 120 dpi, 12 twips a pixel: positions scale, segments keep 20 px.
+    // At 120 dpi, 12 twips a pixel, the widget and its labels grow (the
+    // course at that resolution is the core's test).
     m_game.reset();
     m_game = std::make_unique<Game>(tk::Units(12));
     form().show();
     QCOMPARE(m_game->widget()->size(), QSize(810, 670));
-    QCOMPARE(qrect(form().Label1->bounds()), QRect(471, 233, 188, 70));
-    QCOMPARE(qrect(form().Label5->bounds()), QRect(698, 11, 101, 29));
-    QCOMPARE(form().Label1->font().pixelSize, 30);
-
-    for (int k = 0; k <= game::GoalIndex; ++k) {
-        m_game->showStage(k);
-        const QPoint c = targetCentre(k, 12);
-        const Colour colour = k == game::GoalIndex ? game::GoalGreen : game::TargetRed;
-        QVERIFY2(pixel(c.x(), c.y()) == colour, qPrintable(QStringLiteral("target %1").arg(k)));
-        QVERIFY2(form().Shape1(std::int16_t(k)).bounds().width == (k == game::GoalIndex ? 23 : 11),
-                 "targets are 135 twips across, the goal 270");
-    }
-    QCOMPARE(qrect(form().Shape1(20).bounds()), QRect(556, 258, 23, 23));
-
-    // Segment 9 runs level at y = 7665 twips: 21 rows of pixel centres lie
-    // within 10 pixels of it, at any resolution.
-    const int x = 400, y = testing::px(7665, 12);
-    int rows = 0;
-    for (int dy = -15; dy <= 15; ++dy)
-        rows += pixel(x, y + dy) == game::PaleYellow;
-    QCOMPARE(rows, 21);
+    QCOMPARE(qrect(form().label1().bounds()), qrect(design::label1Pixels(tk::Units(12))));
+    QCOMPARE(qrect(form().label5().bounds()), qrect(design::label5Pixels(tk::Units(12))));
+    QCOMPARE(form().label1().font().pixelSize, 30);
+    const QFont qfont = m_game->platform.qtFonts().qfont(form().label1().font());
+    QCOMPARE(qfont.pixelSize(), 30);
 }
 
 QTEST_MAIN(tst_Form1)

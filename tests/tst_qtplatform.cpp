@@ -7,6 +7,7 @@
 // disabled look.
 #include "events.h"
 #include "gametest.h"
+#include "core/testform.h"
 
 #include "platform/qt/qtplatform.h"
 #include "toolkit/form.h"
@@ -26,58 +27,12 @@ using tk::Colour;
 
 namespace {
 
-constexpr Colour Blue { 0xFF0000 };
-constexpr Colour Pink { 0xFFC0FF };
-constexpr Colour Yellow { 0xC0FFFF };
-constexpr Colour Red { 0x0000FF };
-constexpr Colour Green { 0x00FF00 };
-constexpr Colour PaleYellow { 0xC0FFFF };
-
-// 200 x 100 pixels at 96 dpi, scale unit points. From the bottom up: an
-// opaque label, a line across it, a circle on the line, a second label.
-constexpr tk::WindowDesign TestDesign {
-    .caption = u"test",
-    .back = Blue,
-    .client = { 0, 0, 3000, 1500 },
-    .twipsPerScaleUnit = tk::TwipsPerPoint,
-};
-
-class TestForm : public tk::Form
-{
-public:
-    explicit TestForm(tk::Program &program) : tk::Form(program, u"TestForm") { }
-
-    tk::Label *Label1 = nullptr;
-    tk::Line *Line1 = nullptr;
-    tk::Shape *Shape1 = nullptr;
-    tk::Label *Label2 = nullptr;
-    tk::Timer *Timer1 = nullptr;
-    std::vector<QPointF> moves;
-
-protected:
-    const tk::WindowDesign &design() const override { return TestDesign; }
-    void createControls(tk::Window &w) override
-    {
-        Label1 = &w.addLabel(u"Label1", { .rect = { 300, 300, 900, 600 }, .caption = u"", .back = Pink });
-        Line1 = &w.addLine(u"Line1", { .from = { 150, 600 }, .to = { 2850, 600 }, .colour = Yellow,
-                                       .widthPixels = 20 });
-        Shape1 = &w.addShape(u"Shape1", { .rect = { 1500, 540, 135, 135 }, .fill = Red });
-        Label2 = &w.addLabel(u"Label2", { .rect = { 2250, 1050, 600, 300 }, .caption = u"", .back = Green });
-        Timer1 = &w.addTimer(u"Timer1", 20);
-        w.mouseMove = [this](std::int16_t, std::int16_t, double x, double y) { moves.emplace_back(x, y); };
-    }
-    void controlsUnloaded() override
-    {
-        Label1 = Label2 = nullptr;
-        Line1 = Shape1 = nullptr;
-        Timer1 = nullptr;
-    }
-};
-
-Colour at(const tk::Form &form, int px, int py)
-{
-    return form.point(px * 0.75, py * 0.75);
-}
+using testing::Blue;
+using testing::Green;
+using testing::Red;
+using testing::TestForm;
+using testing::Yellow;
+constexpr Colour PaleYellow = Yellow;
 
 // WCAG's contrast ratio of two colours.
 double contrast(QRgb a, QRgb b)
@@ -157,7 +112,7 @@ void tst_QtPlatform::qtEventsReachTheWindow()
     testing::move(widget(), QPoint(5, 5));
     testing::move(widget(), QPoint(25, 22)); // the label has it
     QCOMPARE(m_form->moves.size(), std::size_t(1));
-    QCOMPARE(m_form->moves.front(), QPointF(5 * 0.75, 5 * 0.75));
+    QCOMPARE(QPointF(m_form->moves.front().x, m_form->moves.front().y), QPointF(5 * 0.75, 5 * 0.75));
     int clicks = 0;
     m_form->Label1->click = [&] { ++clicks; };
     testing::click(widget(), QPoint(25, 22));
@@ -200,7 +155,7 @@ void tst_QtPlatform::timerTicksOnQtsEventLoop()
     };
     QCOMPARE(m_form->Timer1->interval(), 20);
     QTRY_VERIFY2(ticks >= 3, "the timer ticks while its window is loaded");
-    QCOMPARE(at(*m_form, 104, 40), m_form->Shape1->visible() ? Red : Yellow);
+    QCOMPARE(m_form->at(104, 40), m_form->Shape1->visible() ? Red : Yellow);
     m_form->unload();
     const int atUnload = ticks;
     QTest::qWait(100);
@@ -257,7 +212,7 @@ void tst_QtPlatform::messageBoxKeepsTimersAndBlocksInput()
     m_guard->expectMessageBox([&](QMessageBox &box) {
         QTRY_VERIFY(ticks >= 3);
         // Ticks inside the box are drawn as usual.
-        seen[0] = at(*m_form, 104, 40);
+        seen[0] = m_form->at(104, 40);
         seen[1] = m_form->Shape1->visible() ? Red : Yellow;
         // Real pointer input through the window system does not get through.
         QWindow *window = widget()->windowHandle();

@@ -7,14 +7,17 @@
 # What can be checked of the Windows resources without building them: the
 # icon file is the one the program's picture makes now, the version
 # resource carries the project's version and the program's texts in UTF-8,
-# and every resource the Win32 platform looks up by name
-# (platform/win32/resources.h) is in the file with the type it is loaded as.
-#   tst_winres.sh MAKEICONS SOURCE-DIR VERSION
+# and every resource of the table the Win32 platform is handed
+# (app/resources.h) is in the file with the type it is loaded as.
+#   tst_winres.sh MAKEICONS SOURCE-DIR VERSION RC VERSION-TEXT NAME
+# RC is the resource script as CMake writes it from app/zigun.rc.in.
 set -eu
 makeicons=$1
 source=$2
 version=$3
-rc=$source/app/zigun.rc
+rc=$4
+shown=$5
+name=$6
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -39,18 +42,18 @@ grep -q "^PRODUCTVERSION $numbers\$" "$rc" || fail "PRODUCTVERSION is not $numbe
 value() {
     sed -n "s/^ *VALUE \"$1\", \"\(.*\)\"\$/\1/p" "$rc"
 }
-[ "$(value FileVersion)" = "4.01" ] || fail "FileVersion: $(value FileVersion)"
-[ "$(value ProductVersion)" = "4.01" ] || fail "ProductVersion: $(value ProductVersion)"
-[ "$(value ProductName)" = "Зигун" ] || fail "ProductName: $(value ProductName)"
+[ "$(value FileVersion)" = "$shown" ] || fail "FileVersion: $(value FileVersion)"
+[ "$(value ProductVersion)" = "$shown" ] || fail "ProductVersion: $(value ProductVersion)"
+[ "$(value ProductName)" = "$name" ] || fail "ProductName: $(value ProductName)"
 [ "$(value FileDescription)" = "Обучающие и тренировочные программы" ] \
     || fail "FileDescription: $(value FileDescription)"
 [ -n "$(value CompanyName)" ] && [ -n "$(value LegalCopyright)" ] || fail "no maker"
 grep -q '^1 ICON "zigun.ico"$' "$rc" || fail "zigun.rc does not carry zigun.ico"
 
-# Each entry of resources.h, { u"ASSET", ID } or { u"ASSET", 0, L"NAME" },
+# Each entry of app/resources.h, { u"ASSET", ID } or { u"ASSET", 0, L"NAME" },
 # and the type its asset is loaded as: icons/ an ICON, pointers/ a CURSOR,
 # anything else RCDATA.
-table=$source/platform/win32/resources.h
+table=$source/app/resources.h
 entries=$(sed -n 's/^ *{ u"\([^"]*\)", \([0-9A-Za-z]*\)\(, L"\([A-Z]*\)"\)\? },$/\1 \2 \4/p' "$table")
 [ "$(echo "$entries" | wc -l)" -eq 6 ] || fail "resources.h: expected 6 resources, read: $entries"
 echo "$entries" | while read -r asset id name; do
@@ -59,7 +62,6 @@ echo "$entries" | while read -r asset id name; do
         pointers/*) type=CURSOR ;;
         *) type=RCDATA ;;
     esac
-    [ "$id" = ProgramIcon ] && id=1
     key=${name:-$id}
     grep -q "^$key $type \"" "$rc" || fail "zigun.rc has no $type $key for $asset (resources.h)"
     # The RCDATA resources are the assets themselves.
@@ -68,4 +70,5 @@ echo "$entries" | while read -r asset id name; do
     fi
 done
 grep -q '^1 24 "zigun.manifest"$' "$rc" || fail "zigun.rc does not carry the manifest"
-echo "PASS: app/zigun.ico is current and app/zigun.rc carries version $version and the platform's resources"
+grep -q "version=\"$version\"" "$(dirname "$rc")/zigun.manifest" || fail "the manifest is not of version $version"
+echo "PASS: app/zigun.ico is current and zigun.rc carries version $version ($shown) and the platform's resources"

@@ -75,7 +75,8 @@ const Image *Program::picture(StringView name)
 
 void Program::reportError(StringView handler, const std::string &message)
 {
-    errorSink(toUtf8(m_name) + ": error in " + toUtf8(handler) + ": " + message);
+    const std::string report = "error in " + toUtf8(handler) + ": " + message;
+    errorSink(m_name.empty() ? report : toUtf8(m_name) + ": " + report);
 }
 
 } // namespace tk

@@ -29,9 +29,13 @@ class Window;
 class Program
 {
 public:
-    //! \a name begins each error report.
-    Program(Platform &platform, Units units, StringView name = u"Зигун");
-    explicit Program(Platform &platform) : Program(platform, platform.screenUnits()) { }
+    //! \a name, the program's, begins each error report; with none, the report begins with the error.
+    Program(Platform &platform, Units units, StringView name = {});
+    //! At the screen's own units.
+    explicit Program(Platform &platform, StringView name = {})
+        : Program(platform, platform.screenUnits(), name)
+    {
+    }
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;

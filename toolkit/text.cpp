@@ -39,35 +39,77 @@ std::string toUtf8(StringView text)
     return out;
 }
 
+namespace {
+
+// The bytes a sequence may continue with after its lead byte \a lead
+// (Unicode's table of well-formed UTF-8): narrower after E0, ED, F0 and F4,
+// which keeps out overlong forms, surrogates and code points past U+10FFFF.
+struct Continuation
+{
+    unsigned char low = 0x80, high = 0xBF;
+};
+
+constexpr Continuation secondByte(unsigned char lead)
+{
+    switch (lead) {
+    case 0xE0: return { 0xA0, 0xBF };
+    case 0xED: return { 0x80, 0x9F };
+    case 0xF0: return { 0x90, 0xBF };
+    case 0xF4: return { 0x80, 0x8F };
+    default: return {};
+    }
+}
+
+// How many bytes follow \a lead in a sequence; -1 for a byte that begins none.
+constexpr int trailing(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 1;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 2;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 3;
+    return -1;
+}
+
+} // namespace
+
 String fromUtf8(std::string_view text)
 {
     String out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int extra = b < 0x80 ? 0 : b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : -1;
-        if (b >= 0x80 && b < 0xC2)
-            extra = -1;
-        char32_t c = extra == 0 ? b : extra == 1 ? b & 0x1F : extra == 2 ? b & 0x0F : b & 0x07;
-        bool ok = extra >= 0 && i + std::size_t(extra) < text.size() + (extra == 0 ? 1 : 0);
-        if (ok && i + std::size_t(extra) >= text.size())
-            ok = false;
-        if (extra == 0)
-            ok = true;
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto n = static_cast<unsigned char>(text[i + std::size_t(k)]);
-            if ((n & 0xC0) != 0x80)
-                ok = false;
-            else
-                c = c << 6 | (n & 0x3F);
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        const int extra = trailing(lead);
+        if (extra < 0) {
+            out += u'\uFFFD';
+            continue;
         }
-        if (ok && ((extra == 2 && (c < 0x800 || (c >= 0xD800 && c < 0xE000)))
-                   || (extra == 3 && (c < 0x10000 || c > 0x10FFFF))))
-            ok = false;
+        char32_t c = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
+        // An ill-formed sequence is replaced by one U+FFFD for its longest
+        // well-formed beginning, and decoding goes on at the byte that broke
+        // it (the "maximal subpart" practice of Unicode and WHATWG).
+        Continuation allowed = secondByte(lead);
+        bool ok = true;
+        for (int k = 0; k < extra; ++k) {
+            if (i >= text.size()) {
+                ok = false;
+                break;
+            }
+            const auto next = static_cast<unsigned char>(text[i]);
+            if (next < allowed.low || next > allowed.high) {
+                ok = false;
+                break;
+            }
+            c = c << 6 | (next & 0x3F);
+            ++i;
+            allowed = {};
+        }
         if (!ok) {
             out += u'\uFFFD';
-            ++i;
             continue;
         }
         if (c >= 0x10000) {
@@ -77,7 +119,6 @@ String fromUtf8(std::string_view text)
         } else {
             out += char16_t(c);
         }
-        i += std::size_t(extra) + 1;
     }
     return out;
 }

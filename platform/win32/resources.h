@@ -2,21 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's resources in app/zigun.rc, by the names the toolkit gives
-// them (their paths under assets/). Icons are numbered, so that the
-// program's own comes first in the file, as Explorer takes the first;
-// the others are named.
+// How the Win32 platform finds an asset among the program file's resources.
+// The table itself is the application's (app/resources.h, beside the
+// resource script that embeds the assets) and is handed to the platform.
 #pragma once
 
 #include "toolkit/text.h"
 
 #include <windows.h>
 
-#include <array>
 #include <optional>
+#include <span>
 
 namespace win32 {
 
+//! An asset by its path under assets/, as a numbered or a named resource.
 struct Resource
 {
     tk::StringView asset;
@@ -26,21 +26,16 @@ struct Resource
     LPCWSTR key() const { return name ? name : MAKEINTRESOURCEW(id); }
 };
 
-inline constexpr int ProgramIcon = 1;
+/*!
+    The program file's resources. Its first entry is the program's own icon,
+    which windows whose design names no icon show.
+*/
+using Resources = std::span<const Resource>;
 
-inline constexpr std::array<Resource, 6> Resources { {
-        { u"icons/mouse.xpm", ProgramIcon },
-        { u"icons/about.xpm", 2 },
-        { u"pointers/link.xpm", 0, L"LINK" },
-        { u"pointers/picture.xpm", 0, L"PICTURE" },
-        { u"pictures/portrait.jpg", 0, L"PORTRAIT" },
-        { u"texts/programs.txt", 0, L"PROGRAMS" },
-} };
-
-//! The resource of asset \a name, if the program file carries it.
-inline std::optional<Resource> resource(tk::StringView asset)
+//! The resource of asset \a name in \a table, if the program file carries it.
+inline std::optional<Resource> resource(Resources table, tk::StringView asset)
 {
-    for (const Resource &r : Resources) {
+    for (const Resource &r : table) {
         if (r.asset == asset)
             return r;
     }

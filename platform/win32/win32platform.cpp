@@ -69,9 +69,10 @@ private:
 };
 
 // The bytes of a resource in the program file; they stay for its life.
-std::optional<std::string_view> resourceBytes(HINSTANCE instance, tk::StringView asset, LPCWSTR type)
+std::optional<std::string_view> resourceBytes(HINSTANCE instance, Resources resources, tk::StringView asset,
+                                              LPCWSTR type)
 {
-    const auto r = resource(asset);
+    const auto r = resource(resources, asset);
     if (!r)
         return std::nullopt;
     HRSRC found = FindResourceW(instance, r->key(), type);
@@ -128,7 +129,8 @@ COLORREF toColorRef(tk::Rgb32 pixel)
     return RGB(pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff);
 }
 
-Win32Platform::Win32Platform(HINSTANCE instance) : m_instance(instance)
+Win32Platform::Win32Platform(HINSTANCE instance, Resources resources)
+    : m_instance(instance), m_resources(resources)
 {
     const INITCOMMONCONTROLSEX controls { sizeof(INITCOMMONCONTROLSEX),
                                           ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES };
@@ -232,7 +234,7 @@ bool Win32Platform::openLink(tk::StringView url)
 
 std::optional<tk::Image> Win32Platform::loadPicture(tk::StringView resource)
 {
-    const auto bytes = resourceBytes(m_instance, resource, RT_RCDATA);
+    const auto bytes = resourceBytes(m_instance, m_resources, resource, RT_RCDATA);
     // WIC decodes the picture through COM, made ready when the first picture
     // is wanted (the help window's): the game window needs neither.
     if (!m_comTried) {
@@ -274,7 +276,7 @@ std::optional<tk::Image> Win32Platform::loadPicture(tk::StringView resource)
 
 std::optional<std::string> Win32Platform::loadText(tk::StringView resource)
 {
-    const auto bytes = resourceBytes(m_instance, resource, RT_RCDATA);
+    const auto bytes = resourceBytes(m_instance, m_resources, resource, RT_RCDATA);
     if (!bytes)
         return std::nullopt;
     return std::string(*bytes);
@@ -329,7 +331,7 @@ void Win32Platform::quit(int status)
 
 HICON Win32Platform::icon(tk::StringView name, int size)
 {
-    const auto r = resource(name);
+    const auto r = resource(m_resources, name);
     if (!r)
         return nullptr;
     const std::wstring key = wide(name) + L"@" + std::to_wstring(size);
@@ -348,7 +350,7 @@ HCURSOR Win32Platform::cursor(const tk::Pointer &pointer)
 {
     // Cursors loaded from resources are shared: the system keeps them.
     if (!pointer.isDefault()) {
-        if (const auto r = resource(pointer.picture)) {
+        if (const auto r = resource(m_resources, pointer.picture)) {
             if (HCURSOR c = LoadCursorW(m_instance, r->key()))
                 return c;
         }

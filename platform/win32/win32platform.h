@@ -6,6 +6,7 @@
 // Windows API alone.
 #pragma once
 
+#include "resources.h"
 #include "win32fonts.h"
 
 #include "toolkit/platform.h"
@@ -32,7 +33,8 @@ namespace win32 {
 class Win32Platform : public tk::Platform
 {
 public:
-    explicit Win32Platform(HINSTANCE instance);
+    //! The assets are \a resources of the program file \a instance.
+    Win32Platform(HINSTANCE instance, Resources resources);
     ~Win32Platform() override;
     Win32Platform(const Win32Platform &) = delete;
     Win32Platform &operator=(const Win32Platform &) = delete;
@@ -53,6 +55,8 @@ public:
     void quit(int status) override;
 
     HINSTANCE instance() const { return m_instance; }
+    //! The program's own icon: the first of its resources.
+    tk::StringView programIcon() const { return m_resources.empty() ? tk::StringView() : m_resources.front().asset; }
     //! The hidden window that owns the windows with no taskbar entry.
     HWND hiddenOwner() const { return m_hidden; }
     //! The icon in resource \a name at \a size pixels, loaded once; null if there is none.
@@ -71,6 +75,7 @@ public:
 private:
 
     HINSTANCE m_instance;
+    Resources m_resources;
     bool m_comTried = false;
     bool m_comReady = false;
     HMODULE m_shell = nullptr; // loaded at the first link

@@ -100,7 +100,7 @@ Win32Window::Win32Window(Win32Platform &platform, const tk::WindowDesign &design
     if (!m_hwnd)
         return;
 
-    const tk::StringView icon = design.icon.empty() ? tk::StringView(u"icons/mouse.xpm") : design.icon;
+    const tk::StringView icon = design.icon.empty() ? platform.programIcon() : design.icon;
     if (HICON big = platform.icon(icon, GetSystemMetrics(SM_CXICON)))
         SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, LPARAM(big));
     if (HICON small = platform.icon(icon, GetSystemMetrics(SM_CXSMICON)))

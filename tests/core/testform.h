@@ -2,20 +2,20 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A small window of the tests' own on the tests' platform: 200 x 100 pixels
+// A small window of the tests' own, on any platform: 200 x 100 pixels
 // at 96 dpi, scale unit points. From the bottom up: an opaque label, a line
-// across it, a circle on the line, a second label.
+// across it, a circle on the line, a second label. It needs no test
+// framework: the core's tests and the Qt platform's tests both use it.
 #pragma once
 
-#include "testplatform.h"
-
 #include "toolkit/controlarray.h"
+#include "toolkit/figure.h"
 #include "toolkit/form.h"
-#include "toolkit/program.h"
+#include "toolkit/label.h"
+#include "toolkit/window.h"
 
-#include <gtest/gtest.h>
-
-#include <string>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace testing {
@@ -85,38 +85,6 @@ protected:
         Timer1 = nullptr;
         Shapes = {};
     }
-};
-
-/*!
-    The test window loaded and shown on the tests' platform. A handler's
-    error report fails the test unless the test expects errors.
-*/
-class WindowTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        program.errorSink = [this](const std::string &line) {
-            if (expectErrors)
-                errors.push_back(line);
-            else
-                ADD_FAILURE() << "handler error: " << line;
-        };
-        form.show();
-        ASSERT_TRUE(form.isLoaded());
-    }
-    void TearDown() override
-    {
-        EXPECT_FALSE(bool(platform.answerMessageBox)) << "an expected message box never showed";
-    }
-    //! Runs \a body as a handler of the window.
-    void handle(const std::function<void()> &body) { form.window()->dispatch(u"test", body); }
-
-    TestPlatform platform;
-    tk::Program program { platform, tk::Units(15) };
-    TestForm form { program };
-    bool expectErrors = false;
-    std::vector<std::string> errors;
 };
 
 } // namespace testing

@@ -5,9 +5,10 @@
 // The tests' own platform.
 #include "testplatform.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace testing {
 
@@ -93,7 +94,13 @@ std::unique_ptr<tk::NativeTextBox> TestWindow::addTextBox(const tk::TextBoxDesig
     return std::make_unique<TestTextBox>(text);
 }
 
-TestPlatform::TestPlatform() = default;
+TestPlatform::TestPlatform()
+    : unexpected([](const std::string &what) {
+          std::fprintf(stderr, "test platform: %s\n", what.c_str());
+          std::abort();
+      })
+{
+}
 
 TestPlatform::~TestPlatform() = default;
 
@@ -115,7 +122,7 @@ void TestPlatform::messageBox(tk::StringView prompt, tk::StringView title)
     messages.emplace_back(prompt, title);
     auto answer = std::exchange(answerMessageBox, nullptr);
     if (!answer) {
-        ADD_FAILURE() << "a message box nobody expects: " << tk::toUtf8(prompt);
+        unexpected("a message box nobody expects: " + tk::toUtf8(prompt));
         return;
     }
     answer();

@@ -4,7 +4,8 @@
 
 // A platform of the tests' own: windows that only hold their picture, text
 // in boxes of a fixed width, timers that tick when told, and every message
-// box and link recorded. No window system, no Qt.
+// box and link recorded. No window system, no Qt, no test framework: the
+// core's tests, the Qt tests and the benchmarks all use it.
 #pragma once
 
 #include "toolkit/platform.h"
@@ -67,7 +68,7 @@ public:
 /*!
     Timers tick when advance() says so; tasks posted run when runPosted()
     or exec() runs them. A message box calls the answer the test gave, and
-    fails the test when it gave none.
+    reports itself to unexpected() when it gave none.
 */
 class TestPlatform : public tk::Platform
 {
@@ -106,6 +107,9 @@ public:
     //! Pictures and texts by resource name.
     std::map<tk::String, tk::Image, std::less<>> pictures;
     std::map<tk::String, std::string, std::less<>> texts;
+    //! Told of what no test expects, e.g. a message box nobody answers:
+    //! a test framework fails the test here. By default the process ends.
+    std::function<void(const std::string &what)> unexpected;
 
 private:
     friend class TestTimer;

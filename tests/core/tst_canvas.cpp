@@ -4,7 +4,7 @@
 
 // A window's picture: drawing order and read-back, the drawing rule, what a
 // change draws again, and the frame and picture box drawn into it.
-#include "testform.h"
+#include "windowtest.h"
 
 #include "toolkit/frame.h"
 #include "toolkit/picturebox.h"

@@ -4,7 +4,7 @@
 
 // Labels: how a caption breaks into lines, where its letters go, how a
 // disabled one looks, when a label is drawn again, its pointer and tooltip.
-#include "testform.h"
+#include "windowtest.h"
 
 #include <gtest/gtest.h>
 

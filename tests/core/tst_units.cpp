@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <string_view>
+
 using tk::Colour;
 
 namespace {
@@ -170,13 +175,77 @@ TEST(Text, Utf8RoundTrip)
     EXPECT_EQ(tk::toUtf8(u"Зигун"), "\xD0\x97\xD0\xB8\xD0\xB3\xD1\x83\xD0\xBD");
 }
 
-TEST(Text, InvalidUtf8BecomesReplacementCharacters)
+struct Utf8Case
 {
-    EXPECT_EQ(tk::fromUtf8("a\xFF" "b"), tk::String(u"a\uFFFDb"));
-    EXPECT_EQ(tk::fromUtf8("\xD0"), tk::String(u"\uFFFD")) << "a sequence cut off at the end";
-    EXPECT_EQ(tk::fromUtf8("\xC0\xAF"), tk::String(u"\uFFFD\uFFFD")) << "an overlong form";
-    EXPECT_EQ(tk::fromUtf8("\xED\xA0\x80"), tk::String(u"\uFFFD\uFFFD\uFFFD")) << "a surrogate";
-    EXPECT_EQ(tk::toUtf8(tk::String(1, char16_t(0xD800))), "\xEF\xBF\xBD") << "a lone surrogate";
+    const char *name;
+    std::string_view bytes;
+    std::u16string_view decoded;
+};
+
+// Every ill-formed part becomes one U+FFFD, the longest beginning that could
+// still have become a character, and the text after it decodes as usual.
+constexpr Utf8Case InvalidUtf8[] = {
+    { "lead FF", "a\xFF" "b", u"a\uFFFDb" },
+    { "lead FE", "\xFE" "b", u"\uFFFDb" },
+    { "lead F8, was taken for three bytes", "\xF8\x80\x80", u"\uFFFD\uFFFD\uFFFD" },
+    { "lead FF before continuations", "\xFF\xBF\xBF", u"\uFFFD\uFFFD\uFFFD" },
+    { "lead F5, past U+10FFFF", "\xF5\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD" },
+    { "lead C0", "\xC0\xAF" "x", u"\uFFFD\uFFFDx" },
+    { "lead C1", "\xC1\xBF", u"\uFFFD\uFFFD" },
+    { "stray continuation", "a\x80" "b", u"a\uFFFDb" },
+    { "two stray continuations", "\xBF\x80", u"\uFFFD\uFFFD" },
+    { "two-byte cut off at the end", "\xD0", u"\uFFFD" },
+    { "two-byte cut off by ASCII", "\xD0" "a", u"\uFFFDa" },
+    { "three-byte cut off after two", "\xE2\x82" "a", u"\uFFFDa" },
+    { "three-byte cut off at the end", "a\xE2\x82", u"a\uFFFD" },
+    { "four-byte cut off after three", "\xF0\x9F\x98" "a", u"\uFFFDa" },
+    { "four-byte cut off by a new lead", "\xF0\x9F\xD0\x97", u"\uFFFD\u0417" },
+    { "overlong three-byte", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD" },
+    { "overlong four-byte", "\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD" },
+    { "surrogate D800", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD" },
+    { "surrogate DFFF", "\xED\xBF\xBF" "a", u"\uFFFD\uFFFD\uFFFDa" },
+    { "past U+10FFFF after F4", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD" },
+    { "lead and ASCII only", "\xE2" "ab", u"\uFFFDab" },
+    { "valid after invalid", "\xFF\xD0\x97", u"\uFFFD\u0417" },
+    // The edges of what is well formed decode as characters.
+    { "U+007F", "\x7F", u"\u007F" },
+    { "U+0080", "\xC2\x80", u"\u0080" },
+    { "U+07FF", "\xDF\xBF", u"\u07FF" },
+    { "U+0800", "\xE0\xA0\x80", u"\u0800" },
+    { "U+D7FF", "\xED\x9F\xBF", u"\uD7FF" },
+    { "U+E000", "\xEE\x80\x80", u"\uE000" },
+    { "U+FFFF", "\xEF\xBF\xBF", u"\uFFFF" },
+    { "U+10000", "\xF0\x90\x80\x80", u"\U00010000" },
+    { "U+10FFFF", "\xF4\x8F\xBF\xBF", u"\U0010FFFF" },
+};
+
+void PrintTo(const Utf8Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Utf8Decoding : public ::testing::TestWithParam<Utf8Case>
+{
+};
+
+TEST_P(Utf8Decoding, EachIllFormedPartIsOneReplacementCharacter)
+{
+    const Utf8Case &c = GetParam();
+    EXPECT_EQ(tk::toUtf8(tk::fromUtf8(c.bytes)), tk::toUtf8(c.decoded)) << c.name;
+    EXPECT_TRUE(tk::fromUtf8(c.bytes) == c.decoded) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, Utf8Decoding, ::testing::ValuesIn(InvalidUtf8),
+                         [](const ::testing::TestParamInfo<Utf8Case> &row) {
+                             std::string name;
+                             for (const char ch : std::string_view(row.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+TEST(Text, LoneSurrogateBecomesReplacementCharacterInUtf8)
+{
+    EXPECT_EQ(tk::toUtf8(tk::String(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }
 
 TEST(Text, Number)

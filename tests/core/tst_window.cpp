@@ -5,7 +5,7 @@
 // A window's input and handlers, and the form life cycle: pointer routing,
 // clicks, errors, timers, the message box, loading and unloading, and the
 // program's end.
-#include "testform.h"
+#include "windowtest.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +165,8 @@ TEST_F(WindowTest, ErrorEndsHandlerAndIsReported)
     EXPECT_NE(errors.front().find("TestForm.Label1_Click"), std::string::npos) << errors.front();
     EXPECT_NE(errors.front().find("'1'"), std::string::npos) << errors.front();
     EXPECT_EQ(errors.front().find('\n'), std::string::npos) << "one line";
-    EXPECT_EQ(errors.front().rfind("Зигун: error in ", 0), 0u) << errors.front();
+    EXPECT_EQ(errors.front().rfind(tk::toUtf8(ProgramName) + ": error in ", 0), 0u)
+            << "the program's name begins it: " << errors.front();
     // What the handler did before the error is drawn; the program goes on.
     EXPECT_EQ(form.at(104, 40), Yellow);
     form.Label1->click = [&] { after = true; };
@@ -316,6 +317,7 @@ TEST_F(WindowTest, RetiredWindowTakesNoInput)
 {
     TestWindow &native = *platform.windows.back();
     tk::WindowEvents &events = form.events();
+    const std::size_t updatesBefore = native.updates.size();
     int clicks = 0;
     form.Label1->click = [&] { ++clicks; };
     events.pointerPressed({ 25, 22 });
@@ -326,7 +328,9 @@ TEST_F(WindowTest, RetiredWindowTakesNoInput)
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(form.moves.empty());
     EXPECT_EQ(events.toolTipAt({ 25, 22 }).text, tk::StringView());
-    (void)native;
+    EXPECT_FALSE(native.visible) << "the retired window is hidden";
+    EXPECT_EQ(native.updates.size(), updatesBefore)
+            << "and draws nothing more";
 }
 
 TEST_F(WindowTest, OuterHeight)

@@ -6,6 +6,7 @@
 // as the designs name them, the resources, the two windows' frames and
 // places, the picture shown through WM_PAINT, timers and posted tasks, the
 // modal message box, the text box and a link nothing opens.
+#include "app/resources.h"
 #include "platform/win32/win32platform.h"
 #include "platform/win32/win32textbox.h"
 #include "platform/win32/win32window.h"
@@ -126,7 +127,7 @@ protected:
         return *window;
     }
 
-    win32::Win32Platform platform { GetModuleHandleW(nullptr) };
+    win32::Win32Platform platform { GetModuleHandleW(nullptr), app::Win32Resources };
     tk::Units units { 15 };
     CountingEvents events;
 

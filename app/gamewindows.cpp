@@ -3,29 +3,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game window's handlers for the help window.
-#include "helplink.h"
+#include "gamewindows.h"
 
-#include "game/form1.h"
+#include "toolkit/program.h"
 
-namespace help {
+namespace app {
 
-HelpLink::HelpLink(tk::Program &program, game::Form1 &form1)
-    : about(program)
+GameWindows::GameWindows(tk::Program &program)
+    : form1(program), about(program)
 {
     form1.onHelpLabelClick = [this] { Label5_Click(); };
     form1.onUnload = [this](std::int16_t &cancel) { Form_Unload(cancel); };
 }
 
-void HelpLink::Label5_Click()
+int GameWindows::run()
+{
+    return form1.program().run(form1);
+}
+
+void GameWindows::Label5_Click()
 {
     about().show();
 }
 
-void HelpLink::Form_Unload(std::int16_t &)
+void GameWindows::Form_Unload(std::int16_t &)
 {
     // Whether the help window is open, closed or was never opened: unloading
     // it here lets the program end with the game window.
     about().unload();
 }
 
-} // namespace help
+} // namespace app

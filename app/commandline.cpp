@@ -25,6 +25,8 @@
 #define ZIGUN_PROBE_DISPLAY 1
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 namespace {
 
@@ -142,13 +144,13 @@ std::optional<QString> displayProblem()
         return std::nullopt;
 
     if (tryX11 && !display.isEmpty()) {
-        return u"не удаётся подключиться к дисплею «%1» (переменная DISPLAY)%2"_qs.arg(
-                QString::fromLocal8Bit(display), refusal.isEmpty() ? QString() : u": "_qs + refusal);
+        return u"не удаётся подключиться к дисплею «%1» (переменная DISPLAY)%2"_s.arg(
+                QString::fromLocal8Bit(display), refusal.isEmpty() ? QString() : u": "_s + refusal);
     }
     if (tryWayland && !wayland.isEmpty())
-        return u"не отвечает Wayland «%1» (переменная WAYLAND_DISPLAY)"_qs.arg(
+        return u"не отвечает Wayland «%1» (переменная WAYLAND_DISPLAY)"_s.arg(
                 QString::fromLocal8Bit(wayland));
-    return tryX11 ? u"переменная DISPLAY не задана"_qs : u"переменная WAYLAND_DISPLAY не задана"_qs;
+    return tryX11 ? u"переменная DISPLAY не задана"_s : u"переменная WAYLAND_DISPLAY не задана"_s;
 }
 
 #endif
@@ -171,8 +173,8 @@ std::optional<int> handleCommandLine(int argc, char **argv, const ProgramText &p
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         const QString option = unknown.isEmpty() ? QString()
-                : (unknown.constFirst().size() == 1 ? u"-"_qs : u"--"_qs) + unknown.constFirst();
-        print(stderr, u"%1: неизвестный параметр «%2»; параметры программы: %1 --help\n"_qs.arg(Me, option));
+                : (unknown.constFirst().size() == 1 ? u"-"_s : u"--"_s) + unknown.constFirst();
+        print(stderr, u"%1: неизвестный параметр «%2»; параметры программы: %1 --help\n"_s.arg(Me, option));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -184,14 +186,14 @@ std::optional<int> handleCommandLine(int argc, char **argv, const ProgramText &p
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, u"%1: лишний аргумент «%2»: программа не принимает аргументов; параметры: %1 --help\n"_qs
+        print(stderr, u"%1: лишний аргумент «%2»: программа не принимает аргументов; параметры: %1 --help\n"_s
                               .arg(Me, parser.positionalArguments().constFirst()));
         return 2;
     }
 
 #ifdef ZIGUN_PROBE_DISPLAY
     if (const std::optional<QString> problem = displayProblem()) {
-        print(stderr, u"%1: нет экрана для окна игры: %2; запустите игру в графическом сеансе\n"_qs.arg(Me, *problem));
+        print(stderr, u"%1: нет экрана для окна игры: %2; запустите игру в графическом сеансе\n"_s.arg(Me, *problem));
         return 1;
     }
 #endif

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using tk::Colour;
 using namespace testing;
 
@@ -113,9 +115,9 @@ void tst_Form1::labels_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<quint32>("back");
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("start") << u"Label1"_qs << Label1Pixels << u"   Старт игры"_qs
+    QTest::newRow("start") << u"Label1"_s << Label1Pixels << u"   Старт игры"_s
                            << game::PalePink.packed() << 24;
-    QTest::newRow("help") << u"Label5"_qs << Label5Pixels << u"Помощь"_qs
+    QTest::newRow("help") << u"Label5"_s << Label5Pixels << u"Помощь"_s
                           << game::ButtonFace.packed() << 16;
 }
 
@@ -126,7 +128,7 @@ void tst_Form1::labels()
     QFETCH(QString, caption);
     QFETCH(quint32, back);
     QFETCH(int, pixelSize);
-    tk::Label *label = name == u"Label1"_qs ? form().Label1 : form().Label5;
+    tk::Label *label = name == u"Label1"_s ? form().Label1 : form().Label5;
     QCOMPARE(qstring(label->name()), name);
     QCOMPARE(qrect(label->bounds()), rect);
     QCOMPARE(qstring(label->caption()), caption);

@@ -23,6 +23,8 @@
 #include <array>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using tk::Colour;
 using namespace testing;
 
@@ -248,19 +250,19 @@ void tst_Rules::readings_data()
 {
     QTest::addColumn<quint32>("colour"); // none: a value that is no colour
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("green") << 0x00FF00u << u"win"_qs;
-    QTest::newRow("red") << 0x0000FFu << u"advance"_qs;
-    QTest::newRow("blue") << 0xFF0000u << u"reset"_qs;
-    QTest::newRow("pale yellow") << 0xC0FFFFu << u"nothing"_qs;
-    QTest::newRow("pale pink") << 0xFFC0FFu << u"nothing"_qs;
-    QTest::newRow("green + 1 red") << 0x00FF01u << u"nothing"_qs;
-    QTest::newRow("green - 1 green") << 0x00FE00u << u"nothing"_qs;
-    QTest::newRow("red - 1 red") << 0x0000FEu << u"nothing"_qs;
-    QTest::newRow("red + 1 blue") << 0x0100FFu << u"nothing"_qs;
-    QTest::newRow("blue - 1 blue") << 0xFE0000u << u"nothing"_qs;
-    QTest::newRow("blue + 1 green") << 0xFF0100u << u"nothing"_qs;
-    QTest::newRow("caption letter") << 0u << u"nothing"_qs;
-    QTest::newRow("no colour") << 0xFFFFFFFFu << u"nothing"_qs;
+    QTest::newRow("green") << 0x00FF00u << u"win"_s;
+    QTest::newRow("red") << 0x0000FFu << u"advance"_s;
+    QTest::newRow("blue") << 0xFF0000u << u"reset"_s;
+    QTest::newRow("pale yellow") << 0xC0FFFFu << u"nothing"_s;
+    QTest::newRow("pale pink") << 0xFFC0FFu << u"nothing"_s;
+    QTest::newRow("green + 1 red") << 0x00FF01u << u"nothing"_s;
+    QTest::newRow("green - 1 green") << 0x00FE00u << u"nothing"_s;
+    QTest::newRow("red - 1 red") << 0x0000FEu << u"nothing"_s;
+    QTest::newRow("red + 1 blue") << 0x0100FFu << u"nothing"_s;
+    QTest::newRow("blue - 1 blue") << 0xFE0000u << u"nothing"_s;
+    QTest::newRow("blue + 1 green") << 0xFF0100u << u"nothing"_s;
+    QTest::newRow("caption letter") << 0u << u"nothing"_s;
+    QTest::newRow("no colour") << 0xFFFFFFFFu << u"nothing"_s;
 }
 
 void tst_Rules::readings()
@@ -291,16 +293,16 @@ void tst_Rules::readings()
     answerNextMessage();
     move(where);
     QTest::qWait(0);
-    if (outcome == u"win"_qs) {
+    if (outcome == u"win"_s) {
         QCOMPARE(m_message.shown, 1);
         QCOMPARE(form().Running, std::int16_t(0));
         return;
     }
     QCOMPARE(m_message.shown, 0);
     m_game->guard.expectNoMessageBox();
-    if (outcome == u"advance"_qs)
+    if (outcome == u"advance"_s)
         verifyRunLook(4);
-    else if (outcome == u"reset"_qs)
+    else if (outcome == u"reset"_s)
         verifyIdleLook();
     else
         verifyRunLook(3);

@@ -8,7 +8,8 @@
 # cross-builds the Windows program WIN_BUILD/zigun.exe, `make windows-zip`
 # the folder for the school computers and `make windows-test` runs the
 # Windows build's own tests under Wine. Each first
-# installs whatever Debian packages are missing.
+# installs whatever Debian packages are missing. `make test-debian13` runs
+# `make test` once more in a Debian 13 root of its own.
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -25,20 +26,26 @@ DESTDIR ?=
 WIN_BUILD ?= build-win
 WIN_TEST_BUILD ?= build-win-test
 WIN_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+# The Debian 13 root and its copy of the sources (scripts/test-debian13).
+DEBIAN13_BUILD ?= build-debian13
+# Warnings stop the project's own test builds only: a newer compiler or Qt
+# that warns about working code must not stop a build for use.
+STRICT = -DZIGUN_WERROR=ON
+LENIENT = -DZIGUN_WERROR=OFF
 
-.PHONY: run test test-sanitize bench build deb install release deps package-deps test-deps windows windows-zip windows-test windows-deps clean
+.PHONY: run test test-sanitize test-debian13 bench build deb install release deps package-deps test-deps windows windows-zip windows-test windows-deps clean
 
 # The display is looked at first: without one there is nothing to build for.
 run:
 	@scripts/check-display
 	@scripts/install-deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(LENIENT) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS) --target zigun
 	$(BUILD)/app/zigun
 
 # The Linux build's tests, and the Windows build played under Wine.
 test: test-deps windows
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZIGUN_WINDOWS_EXE=$(CURDIR)/$(WIN_BUILD)/zigun.exe >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(STRICT) -DZIGUN_WINDOWS_EXE=$(CURDIR)/$(WIN_BUILD)/zigun.exe >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure
 	$(MAKE) --no-print-directory windows-test
@@ -48,12 +55,19 @@ test: test-deps windows
 # threads at exit ("Tracer caught signal 11"): a test that fails runs once
 # more. A report of ours fails it both times.
 test-sanitize: test-deps
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIGUN_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIGUN_SANITIZE=ON $(STRICT) >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure --repeat until-pass:2
 
+# `make test` in a Debian 13 (trixie) root made once with debootstrap in
+# DEBIAN13_BUILD, on a fresh copy of the sources, with no locale set: the
+# newer Qt, GCC, CMake, Wine and AppStream that schools installing now get.
+# Needs root, and the network the first time; about 5 GB with the builds.
+test-debian13: test-deps
+	scripts/test-debian13 $(DEBIAN13_BUILD)
+
 bench: test-deps windows
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(LENIENT) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 	$(BUILD)/bench/zigun_bench
 	bench/startup.sh $(BUILD)
@@ -62,13 +76,13 @@ bench: test-deps windows
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/zigun_soak
 
 build:
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(LENIENT) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The program alone, optimised and hardened, without the tests.
 release: deps
 	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-		$(RELEASE_FLAGS) >/dev/null
+		$(LENIENT) $(RELEASE_FLAGS) >/dev/null
 	cmake --build $(RELEASE_BUILD) -j$(JOBS)
 
 # Writes zigun_<version>_<architecture>.deb into this folder.
@@ -83,7 +97,7 @@ install: release
 # The Windows program: one static zigun.exe, cross-built with mingw-w64.
 windows: windows-deps
 	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=OFF $(WIN_FLAGS) >/dev/null
+		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=OFF $(LENIENT) $(WIN_FLAGS) >/dev/null
 	cmake --build $(WIN_BUILD) -j$(JOBS) --target zigun
 
 # zigun.exe and the teacher's README.txt in a folder "zigun", zipped:
@@ -102,7 +116,7 @@ windows-zip: windows
 windows-test: windows-deps
 	@scripts/install-deps --test
 	@cmake -S . -B $(WIN_TEST_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=ON $(WIN_FLAGS) >/dev/null
+		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=ON $(STRICT) $(WIN_FLAGS) >/dev/null
 	cmake --build $(WIN_TEST_BUILD) -j$(JOBS)
 	cd $(WIN_TEST_BUILD) && ctest --output-on-failure
 
@@ -119,4 +133,4 @@ test-deps:
 	@scripts/install-deps --test
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(WIN_BUILD) $(WIN_TEST_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(WIN_BUILD) $(WIN_TEST_BUILD) $(DEBIAN13_BUILD)

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
 
 namespace app {
 namespace {
@@ -68,8 +69,8 @@ std::optional<int> handleCommandLine(int argc, char **argv, const ProgramText &p
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         const QString option = unknown.isEmpty() ? QString()
-                : (unknown.constFirst().size() == 1 ? u"-"_qs : u"--"_qs) + unknown.constFirst();
-        print(stderr, u"%1: неизвестный параметр «%2»; параметры программы: %1 --help\n"_qs.arg(Me, option));
+                : (unknown.constFirst().size() == 1 ? u"-"_s : u"--"_s) + unknown.constFirst();
+        print(stderr, u"%1: неизвестный параметр «%2»; параметры программы: %1 --help\n"_s.arg(Me, option));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -81,13 +82,13 @@ std::optional<int> handleCommandLine(int argc, char **argv, const ProgramText &p
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, u"%1: лишний аргумент «%2»: программа не принимает аргументов; параметры: %1 --help\n"_qs
+        print(stderr, u"%1: лишний аргумент «%2»: программа не принимает аргументов; параметры: %1 --help\n"_s
                               .arg(Me, parser.positionalArguments().constFirst()));
         return 2;
     }
 
     if (const std::optional<QString> problem = qt::displayProblem()) {
-        print(stderr, u"%1: нет экрана для окна игры: %2; запустите игру в графическом сеансе\n"_qs.arg(Me, *problem));
+        print(stderr, u"%1: нет экрана для окна игры: %2; запустите игру в графическом сеансе\n"_s.arg(Me, *problem));
         return 1;
     }
     return std::nullopt;

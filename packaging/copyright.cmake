@@ -10,7 +10,7 @@
 #   cmake -DSOURCE=DIR -DOUTPUT=FILE -DNAME=NAME -DCONTACT=CONTACT
 #         -DHOMEPAGE=URL "-DFILES=first;second;..." -P copyright.cmake
 
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.25...3.31)
 
 # The tags, spelt in two pieces so that REUSE tools do not take them for
 # this file's own.

@@ -30,6 +30,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using help::About;
 using testing::qpoint;
 using testing::qrect;
@@ -115,9 +117,9 @@ double inkiness(const QImage &image, const QRect &area, QRgb ink, QRgb back)
 tk::Label *labelNamed(const About &a, const QString &name)
 {
     const std::map<QString, tk::Label *> labels = {
-        { u"Label1"_qs, a.Label1 }, { u"Label2"_qs, a.Label2 }, { u"Label5"_qs, a.Label5 },
-        { u"Label6"_qs, a.Label6 }, { u"Label9"_qs, a.Label9 }, { u"Label10"_qs, a.Label10 },
-        { u"Label4"_qs, a.Label4 },
+        { u"Label1"_s, a.Label1 }, { u"Label2"_s, a.Label2 }, { u"Label5"_s, a.Label5 },
+        { u"Label6"_s, a.Label6 }, { u"Label9"_s, a.Label9 }, { u"Label10"_s, a.Label10 },
+        { u"Label4"_s, a.Label4 },
     };
     return labels.at(name);
 }
@@ -486,7 +488,7 @@ void tst_About::controlPlaces()
         QVERIFY2(qrect(a.window()->picture().rect()).contains(actual), "the frame lies in the window");
         for (const tk::Label *l : { a.Label5, a.Label6, a.Label9, a.Label10, a.Label4 })
             QVERIFY2(actual.contains(qrect(l->bounds())),
-                     qPrintable(qstring(l->name()) + u" lies in the frame"_qs));
+                     qPrintable(qstring(l->name()) + u" lies in the frame"_s));
     }
 }
 
@@ -572,7 +574,7 @@ void tst_About::label5LinesAndTheLabelsOnThem()
     for (const auto &[label, k] : onLines) {
         QCOMPARE(label->bounds().top, label5.top() + k * line);
         QVERIFY2(label->bounds().bottom() < label5.top() + (k + 1) * line + 2,
-                 qPrintable(qstring(label->name()) + u" reaches no further into the next line than designed"_qs));
+                 qPrintable(qstring(label->name()) + u" reaches no further into the next line than designed"_s));
     }
     QCOMPARE(a.Label6->bounds().left, label5.left());
     for (const auto &[label, k] : onLines) {
@@ -715,11 +717,11 @@ void tst_About::links_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("link");
     using namespace help::personal;
-    QTest::newRow("Label9") << "Label9" << u"mailto:"_qs + qstring(Email);
-    QTest::newRow("Label10") << "Label10" << u"http://"_qs + qstring(WebHost);
+    QTest::newRow("Label9") << "Label9" << u"mailto:"_s + qstring(Email);
+    QTest::newRow("Label10") << "Label10" << u"http://"_s + qstring(WebHost);
     QTest::newRow("Label4") << "Label4"
-                            << u"http://"_qs + qstring(MessengerHost) + u"/whitepages/cmd.php?uin="_qs
-                    + qstring(MessengerNumber) + u"&action=add"_qs;
+                            << u"http://"_s + qstring(MessengerHost) + u"/whitepages/cmd.php?uin="_s
+                    + qstring(MessengerNumber) + u"&action=add"_s;
 }
 
 void tst_About::links()
@@ -850,7 +852,7 @@ void tst_About::failingHandOver()
     m_opener.failuresToCome = 1;
     clickLabel(a.Label10);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.front().contains(u"about.Label10_Click"_qs), qPrintable(errors.front()));
+    QVERIFY2(errors.front().contains(u"about.Label10_Click"_s), qPrintable(errors.front()));
     QVERIFY2(a.Browser, "the opener stays after a failed hand-over");
     QCOMPARE(m_game->program.loadedWindows(), 2);
     QCOMPARE(name(state()), name(State::Open));
@@ -874,7 +876,7 @@ void tst_About::openerCannotBeMade()
     };
     clickLabel(a.Label4);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.front().contains(u"about.Label4_Click"_qs), qPrintable(errors.front()));
+    QVERIFY2(errors.front().contains(u"about.Label4_Click"_s), qPrintable(errors.front()));
     QVERIFY2(!a.Browser, "no opener");
     a.makeBrowser = [] { return std::unique_ptr<help::LinkOpener>(); };
     clickLabel(a.Label4);
@@ -898,9 +900,9 @@ void tst_About::tooltips_data()
             << "Label10"
             << QStringLiteral(" Бесплатные программы для учащихся, учителей, программистов и Web-дизайнеров ");
     QTest::newRow("Label4") << "Label4"
-                            << u" Добавить "_qs + genitive + u" в свой список ICQ контактов "_qs;
+                            << u" Добавить "_s + genitive + u" в свой список ICQ контактов "_s;
     QTest::newRow("Picture2") << "Picture2"
-                              << u"  Добавить "_qs + genitive + u" в свой список ICQ контактов "_qs;
+                              << u"  Добавить "_s + genitive + u" в свой список ICQ контактов "_s;
     QTest::newRow("Label5") << "Label5" << QString();
     QTest::newRow("Label1") << "Label1" << QString();
     QTest::newRow("Label2") << "Label2" << QString();
@@ -992,11 +994,11 @@ void tst_About::programsTextLayout()
             QVERIFY2(i + 1 < all.size() && all[i + 1] == u'\n', qPrintable(QStringLiteral("CR without LF at %1").arg(i)));
     }
     const QString rule(69, u'-');
-    QVERIFY2(all.endsWith(rule + u"\r\n"_qs), "ends with a rule line and a line break");
+    QVERIFY2(all.endsWith(rule + u"\r\n"_s), "ends with a rule line and a line break");
     QVERIFY2(all.size() > 15000 && all.size() < 17500,
              qPrintable(QStringLiteral("about 16,000 characters, not %1").arg(all.size())));
 
-    QStringList lines = all.split(u"\r\n"_qs);
+    QStringList lines = all.split(u"\r\n"_s);
     QCOMPARE(lines.takeLast(), QString()); // after the final line break
     QCOMPARE(lines.takeLast(), rule);      // the final rule line
     qsizetype i = 0;
@@ -1004,27 +1006,27 @@ void tst_About::programsTextLayout()
     int entries = 0;
     while (i < lines.size()) {
         const QString where = QStringLiteral("entry %1, line %2").arg(entries + 1).arg(i + 1);
-        QVERIFY2(next() == rule, qPrintable(where + u": a rule line"_qs));
-        QVERIFY2(next().isEmpty(), qPrintable(where + u": an empty line after the rule"_qs));
+        QVERIFY2(next() == rule, qPrintable(where + u": a rule line"_s));
+        QVERIFY2(next().isEmpty(), qPrintable(where + u": an empty line after the rule"_s));
         const QString heading = next();
-        QVERIFY2(!heading.trimmed().isEmpty() && heading != rule, qPrintable(where + u": a heading"_qs));
-        QVERIFY2(next().isEmpty(), qPrintable(where + u": an empty line after the heading"_qs));
+        QVERIFY2(!heading.trimmed().isEmpty() && heading != rule, qPrintable(where + u": a heading"_s));
+        QVERIFY2(next().isEmpty(), qPrintable(where + u": an empty line after the heading"_s));
         int paragraphs = 0;
         while (i < lines.size() && !lines[i].isEmpty() && lines[i] != rule) {
             const QString p = next();
-            QVERIFY2(p.size() <= 1100, qPrintable(where + u": a paragraph line of up to about a thousand characters"_qs));
-            QVERIFY2(p.contains(u'о') && p.contains(u' '), qPrintable(where + u": Russian prose"_qs));
+            QVERIFY2(p.size() <= 1100, qPrintable(where + u": a paragraph line of up to about a thousand characters"_s));
+            QVERIFY2(p.contains(u'о') && p.contains(u' '), qPrintable(where + u": Russian prose"_s));
             ++paragraphs;
         }
         ++entries;
         if (i == lines.size()) {
             QCOMPARE(paragraphs, 0); // the last entry is a heading only
-            QVERIFY2(heading.contains(u"сайт"_qs), "the last entry sends the reader to the web site");
+            QVERIFY2(heading.contains(u"сайт"_s), "the last entry sends the reader to the web site");
             break;
         }
         QVERIFY2(paragraphs >= 1 && paragraphs <= 3,
                  qPrintable(where + QStringLiteral(": %1 paragraph lines").arg(paragraphs)));
-        QVERIFY2(next().isEmpty(), qPrintable(where + u": an empty line after the paragraphs"_qs));
+        QVERIFY2(next().isEmpty(), qPrintable(where + u": an empty line after the paragraphs"_s));
     }
     QCOMPARE(entries, 17);
 }

@@ -16,11 +16,13 @@
 #include <QTest>
 #include <QThread>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace display::look;
-const QString HelpTitle = u"^"_qs
-        + QRegularExpression::escape(QString::fromUtf16(help::personal::AuthorName)) + u"$"_qs;
+const QString HelpTitle = u"^"_s
+        + QRegularExpression::escape(QString::fromUtf16(help::personal::AuthorName)) + u"$"_s;
 constexpr QRect HelpLabel(558, 9, 81, 23); // in the game window
 constexpr QPoint Home(3, 22);              // the game window's client area by design
 

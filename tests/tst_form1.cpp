@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using tk::Colour;
 using namespace testing;
 
@@ -104,9 +106,9 @@ void tst_Form1::labels_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<quint32>("back");
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("start") << u"Label1"_qs << Label1Pixels << u"   Старт игры"_qs
+    QTest::newRow("start") << u"Label1"_s << Label1Pixels << u"   Старт игры"_s
                            << game::PalePink.packed() << 24;
-    QTest::newRow("help") << u"Label5"_qs << Label5Pixels << u"Помощь"_qs
+    QTest::newRow("help") << u"Label5"_s << Label5Pixels << u"Помощь"_s
                           << game::ButtonFace.packed() << 16;
 }
 
@@ -117,7 +119,7 @@ void tst_Form1::labels()
     QFETCH(QString, caption);
     QFETCH(quint32, back);
     QFETCH(int, pixelSize);
-    const tk::Label *label = name == u"Label1"_qs ? &form().label1() : &form().label5();
+    const tk::Label *label = name == u"Label1"_s ? &form().label1() : &form().label5();
     QCOMPARE(qstring(label->name()), name);
     QCOMPARE(qrect(label->bounds()), rect);
     QCOMPARE(qstring(label->caption()), caption);

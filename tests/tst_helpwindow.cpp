@@ -15,11 +15,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString GameTitle = QStringLiteral("^ KVE Зигун   v\\.4\\.1$");
-const QString HelpTitle = u"^"_qs
-        + QRegularExpression::escape(QString::fromUtf16(help::personal::AuthorName)) + u"$"_qs;
+const QString HelpTitle = u"^"_s
+        + QRegularExpression::escape(QString::fromUtf16(help::personal::AuthorName)) + u"$"_s;
 constexpr QRgb FieldBlue = 0xff0000ffu;
 constexpr QRgb TextBlue = 0xff0000ffu;
 constexpr QRect HelpLabel(558, 9, 81, 23);   // in the game window

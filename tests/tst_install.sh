@@ -103,6 +103,10 @@ esac
 summary=$(tag summary)
 [ -n "$summary" ] && [ "$summary" != "Обучающие и тренировочные программы" ] \
     || fail "the summary does not speak of this game: $summary"
+# AppStream 1.0 finds a summary over 90 bytes too long (0.16 counted
+# letters): a Cyrillic letter is two bytes.
+[ "$(printf %s "$summary" | wc -c)" -le 90 ] \
+    || fail "the summary is over 90 bytes, too long for AppStream 1.0: $summary"
 description=$(sed -n '/<description>/,/<\/description>/p' "$metainfo" | head -n 40)
 for said in 'указатель' 'дорожк' 'учени' 'Часов и очков нет'; do
     echo "$description" | grep -q "$said" || fail "the description does not say '$said'"

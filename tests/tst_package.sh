@@ -57,8 +57,10 @@ cache() {
 [ "$(field Homepage)" = "$(cache ZIGUN_HOMEPAGE)" ] || fail "Homepage: $(field Homepage)"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
+# The libraries as the release the package is made on names them: Debian 13
+# renamed libqt6core6 libqt6core6t64 (its 64-bit time_t).
 for pkg in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
-    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$pkg" \
+    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep -qxE "${pkg}(t64)?" \
         || fail "Depends lacks $pkg: $depends"
 done
 

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class tst_PlatformChoice : public QObject
 {
     Q_OBJECT
@@ -59,16 +61,16 @@ void tst_PlatformChoice::choice_data()
     QTest::addColumn<QString>("chosen");
     const QString unset;
     const QString x11 = QStringLiteral("xcb");
-    QTest::newRow("X11 desktop") << unset << unset << u":0"_qs << u"x11"_qs << unset;
-    QTest::newRow("Wayland desktop with Xwayland") << unset << u"wayland-0"_qs << u":0"_qs << u"wayland"_qs << x11;
-    QTest::newRow("Wayland socket, no session type") << unset << u"wayland-0"_qs << u":1"_qs << unset << x11;
-    QTest::newRow("Wayland session type, no socket name") << unset << unset << u":0"_qs << u"wayland"_qs << x11;
-    QTest::newRow("Wayland desktop without Xwayland") << unset << u"wayland-0"_qs << unset << u"wayland"_qs << unset;
-    QTest::newRow("empty DISPLAY") << unset << u"wayland-0"_qs << u""_qs << u"wayland"_qs << unset;
-    QTest::newRow("the user's Wayland") << u"wayland"_qs << u"wayland-0"_qs << u":0"_qs << u"wayland"_qs
-                                        << u"wayland"_qs;
-    QTest::newRow("the user's offscreen") << u"offscreen"_qs << u"wayland-0"_qs << u":0"_qs << unset
-                                          << u"offscreen"_qs;
+    QTest::newRow("X11 desktop") << unset << unset << u":0"_s << u"x11"_s << unset;
+    QTest::newRow("Wayland desktop with Xwayland") << unset << u"wayland-0"_s << u":0"_s << u"wayland"_s << x11;
+    QTest::newRow("Wayland socket, no session type") << unset << u"wayland-0"_s << u":1"_s << unset << x11;
+    QTest::newRow("Wayland session type, no socket name") << unset << unset << u":0"_s << u"wayland"_s << x11;
+    QTest::newRow("Wayland desktop without Xwayland") << unset << u"wayland-0"_s << unset << u"wayland"_s << unset;
+    QTest::newRow("empty DISPLAY") << unset << u"wayland-0"_s << u""_s << u"wayland"_s << unset;
+    QTest::newRow("the user's Wayland") << u"wayland"_s << u"wayland-0"_s << u":0"_s << u"wayland"_s
+                                        << u"wayland"_s;
+    QTest::newRow("the user's offscreen") << u"offscreen"_s << u"wayland-0"_s << u":0"_s << unset
+                                          << u"offscreen"_s;
     QTest::newRow("no display at all") << unset << unset << unset << unset << unset;
 }
 

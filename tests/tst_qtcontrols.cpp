@@ -22,6 +22,8 @@
 #include <memory>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 using testing::qrect;
 using testing::qstring;
 using tk::Colour;
@@ -266,7 +268,7 @@ void tst_QtControls::pictures()
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);
-    if (path.endsWith(u".jpg"_qs)) {
+    if (path.endsWith(u".jpg"_s)) {
         QCOMPARE(format, QByteArray("jpeg"));
         QVERIFY2(!image.allGray(), "a colour picture");
         return;

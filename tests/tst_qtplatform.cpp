@@ -23,6 +23,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using tk::Colour;
 
 namespace {
@@ -235,18 +237,18 @@ void tst_QtPlatform::labelLines_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("widthTwips");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("fits") << QStringLiteral("ab cd") << 12 << 2250 << QStringList { u"ab cd"_qs };
+    QTest::newRow("fits") << QStringLiteral("ab cd") << 12 << 2250 << QStringList { u"ab cd"_s };
     QTest::newRow("CR LF breaks") << QStringLiteral("ab\r\ncd") << 12 << 2250
-                                  << QStringList { u"ab"_qs, u"cd"_qs };
+                                  << QStringList { u"ab"_s, u"cd"_s };
     QTest::newRow("doubled blank kept") << QStringLiteral("a.  b") << 12 << 2250
-                                        << QStringList { u"a.  b"_qs };
+                                        << QStringList { u"a.  b"_s };
     QTest::newRow("long word stays whole") << QStringLiteral("WWWWWWWWWWWW") << 12 << 300
-                                           << QStringList { u"WWWWWWWWWWWW"_qs };
+                                           << QStringList { u"WWWWWWWWWWWW"_s };
     // The game's own captions in its own label: the instruction breaks
     // into lines, the start caption keeps to one.
     QTest::newRow("instruction") << qt::toQString(game::text::Instruction) << 12 << 2250
-                                 << QStringList { u"Иди к красному"_qs, u"кружку, не выходя"_qs,
-                                                  u"на синее поле"_qs };
+                                 << QStringList { u"Иди к красному"_s, u"кружку, не выходя"_s,
+                                                  u"на синее поле"_s };
 }
 
 void tst_QtPlatform::labelLines()

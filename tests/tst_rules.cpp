@@ -23,6 +23,8 @@
 #include <array>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using tk::Colour;
 using namespace testing;
 

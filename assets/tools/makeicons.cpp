@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The pixel at (x, y), the nearest edge pixel outside the picture.
@@ -191,7 +193,7 @@ int main(int argc, char *argv[])
         if (icon.isNull())
             return fail(QStringLiteral("no icon at %1 pixels").arg(arg));
         const QString sub = QStringLiteral("%1x%1/apps").arg(arg);
-        const QString file = dir.filePath(sub + QLatin1Char('/') + args[2] + u".png"_qs);
+        const QString file = dir.filePath(sub + QLatin1Char('/') + args[2] + u".png"_s);
         if (!dir.mkpath(sub) || !icon.save(file, "PNG"))
             return fail(QStringLiteral("cannot write %1").arg(file));
     }

@@ -21,6 +21,8 @@
 #define ZIGUN_PROBE_DISPLAY 1
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace qt {
 
 #ifdef ZIGUN_PROBE_DISPLAY
@@ -110,13 +112,13 @@ std::optional<QString> displayProblem()
         return std::nullopt;
 
     if (tryX11 && !display.isEmpty()) {
-        return u"не удаётся подключиться к дисплею «%1» (переменная DISPLAY)%2"_qs.arg(
-                QString::fromLocal8Bit(display), refusal.isEmpty() ? QString() : u": "_qs + refusal);
+        return u"не удаётся подключиться к дисплею «%1» (переменная DISPLAY)%2"_s.arg(
+                QString::fromLocal8Bit(display), refusal.isEmpty() ? QString() : u": "_s + refusal);
     }
     if (tryWayland && !wayland.isEmpty())
-        return u"не отвечает Wayland «%1» (переменная WAYLAND_DISPLAY)"_qs.arg(
+        return u"не отвечает Wayland «%1» (переменная WAYLAND_DISPLAY)"_s.arg(
                 QString::fromLocal8Bit(wayland));
-    return tryX11 ? u"переменная DISPLAY не задана"_qs : u"переменная WAYLAND_DISPLAY не задана"_qs;
+    return tryX11 ? u"переменная DISPLAY не задана"_s : u"переменная WAYLAND_DISPLAY не задана"_s;
 }
 
 

@@ -7,6 +7,7 @@
 
 #include "qtplatform.h"
 #include "qttextbox.h"
+#include "scaling.h"
 #include "x11desktop.h"
 
 #include "toolkit/window.h"
@@ -39,19 +40,13 @@ tk::PointerState stateOf(const QMouseEvent *event)
                           | (m & Qt::AltModifier ? 4 : 0)) };
 }
 
-tk::Point pixelOf(const QMouseEvent *event)
+// The pixel of the picture that the screen shows under the pointer, so the
+// colour the pupil sees is the colour read back at its position.
+tk::Point pixelOf(const QWidget *widget, const QMouseEvent *event)
 {
     const QPointF p = event->position();
-    return { int(std::floor(p.x())), int(std::floor(p.y())) };
-}
-
-// Qt hands a widget whole logical positions, rounded from the device pixel
-// under the pointer: a pointer on device pixel d reports logical pixel
-// round(d / ratio). Scaled, device pixel d shows that same logical pixel,
-// so the colour under the pointer is the colour read back at its position.
-int logicalPixel(int device, qreal ratio, int size)
-{
-    return std::clamp(int(std::floor(device * (1 / ratio) + 0.5)), 0, size - 1);
+    const qreal ratio = widget->devicePixelRatio();
+    return { pointerPixel(p.x(), ratio, widget->width()), pointerPixel(p.y(), ratio, widget->height()) };
 }
 
 // The device pixels that show the logical pixels of \a area (and a few
@@ -69,9 +64,9 @@ QImage devicePixels(const QImage &picture, const QRect &area, qreal ratio)
     QImage out(device.size(), QImage::Format_RGB32);
     std::vector<int> columns(std::size_t(device.width()));
     for (int x = 0; x < device.width(); ++x)
-        columns[std::size_t(x)] = logicalPixel(device.left() + x, ratio, picture.width());
+        columns[std::size_t(x)] = shownPixel(device.left() + x, ratio, picture.width());
     for (int y = 0; y < device.height(); ++y) {
-        const int row = logicalPixel(device.top() + y, ratio, picture.height());
+        const int row = shownPixel(device.top() + y, ratio, picture.height());
         const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
         auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < device.width(); ++x)
@@ -142,25 +137,25 @@ void PictureWidget::paintEvent(QPaintEvent *event)
 void PictureWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_events)
-        m_events->pointerMoved(pixelOf(event), stateOf(event));
+        m_events->pointerMoved(pixelOf(this, event), stateOf(event));
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent *event)
 {
     if (m_events && event->button() == Qt::LeftButton)
-        m_events->pointerPressed(pixelOf(event));
+        m_events->pointerPressed(pixelOf(this, event));
 }
 
 void PictureWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (m_events && event->button() == Qt::LeftButton)
-        m_events->pointerDoubleClicked(pixelOf(event));
+        m_events->pointerDoubleClicked(pixelOf(this, event));
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_events && event->button() == Qt::LeftButton)
-        m_events->pointerReleased(pixelOf(event));
+        m_events->pointerReleased(pixelOf(this, event));
 }
 
 void PictureWidget::closeEvent(QCloseEvent *event)
@@ -240,7 +235,7 @@ void QtWindow::update(const tk::Rect &area)
 {
     const QRect r = qrect(area);
     // Scaled, the device pixels of a logical pixel reach up to half a pixel
-    // beyond it (logicalPixel()).
+    // beyond it (shownPixel()).
     m_widget->update(m_widget->devicePixelRatio() == 1 ? r : r.adjusted(-1, -1, 1, 1));
 }
 

@@ -12,6 +12,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace display::look;
@@ -257,7 +261,13 @@ void tst_WineGame::startsLooksRightAndCloses()
     QVERIFY2(!id.isEmpty(), winetest::missing("one game window with the exact title"));
     QCOMPARE(winetest::netWmName(id), Title);
     QCOMPARE(m_client.size(), ClientSize);
-    QCOMPARE(m_client.topLeft(), Home);
+    // The client area is at its place unless the frame would then leave
+    // the screen: Wine's title bar is 18 pixels high in Wine 8, 25 in
+    // Wine 10, so the frame's top goes to the screen's top there.
+    const QRect frame = winetest::windowRects(Title).frame;
+    QVERIFY2(frame.contains(m_client), "the Windows frame around the client area");
+    const QPoint inset = m_client.topLeft() - frame.topLeft();
+    QCOMPARE(m_client.topLeft(), QPoint(std::max(Home.x(), inset.x()), std::max(Home.y(), inset.y())));
     const QString difference = waitForIdle(3000);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
@@ -279,7 +289,7 @@ void tst_WineGame::blueEndsTheRun()
     // Off the path onto the field: the idle picture returns.
     display::moveTo(m_client.topLeft() + QPoint(20, 20));
     const QString difference = waitForIdle(3000);
-    QVERIFY2(difference.isEmpty(), qPrintable(u"after the blue: "_qs + difference));
+    QVERIFY2(difference.isEmpty(), qPrintable(u"after the blue: "_s + difference));
 
     QVERIFY(display::closeWindow(id));
     QVERIFY(program.waitForExit());
@@ -324,19 +334,19 @@ void tst_WineGame::completeRunToTheWinMessage()
     }
     QVERIFY2(!messages.empty(), winetest::missing("the win message shows"));
     QCOMPARE(messages.size(), std::size_t(1));
-    QCOMPARE(messages.front().title, QString(u""_qs));
+    QCOMPARE(messages.front().title, QString(u""_s));
     QCOMPARE(messages.front().text, WinMessage);
-    QCOMPARE(messages.front().buttons, QStringList(u"OK"_qs));
+    QCOMPARE(messages.front().buttons, QStringList(u"OK"_s));
     // On the screen too: one more window, its title truly empty.
     const QStringList boxes = winetest::otherWindows(id);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(winetest::netWmName(boxes.front()), QString(u""_qs));
+    QCOMPARE(winetest::netWmName(boxes.front()), QString(u""_s));
 
     display::key(QStringLiteral("Return"));
     QTRY_VERIFY_WITH_TIMEOUT(winetest::otherWindows(id).isEmpty(), 5000);
     QVERIFY2(winetest::messageBoxes().empty(), "one OK closes the message");
     const QString idle = waitForIdle(3000);
-    QVERIFY2(idle.isEmpty(), qPrintable(u"after OK: "_qs + idle));
+    QVERIFY2(idle.isEmpty(), qPrintable(u"after OK: "_s + idle));
 
     QVERIFY(display::closeWindow(id));
     QVERIFY(program.waitForExit());

@@ -14,10 +14,12 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString HelpTitle = QString::fromUtf16(help::personal::AuthorName);
-const QString HelpTitleRegex = u"^"_qs + QRegularExpression::escape(HelpTitle) + u"$"_qs;
+const QString HelpTitleRegex = u"^"_s + QRegularExpression::escape(HelpTitle) + u"$"_s;
 constexpr QRect HelpLabel(558, 9, 81, 23);          // in the game window
 constexpr QSize HelpClient(455, 175);
 constexpr QRect Label6(135 + 6, 104 + 25, 126, 14); // "Другие мои программы", through Frame1
@@ -88,8 +90,8 @@ void tst_WineHelp::opensOneCentredWindowThatGrows()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY2(std::abs(rects.frame.center().x() - screen.center().x()) <= 1
                      && std::abs(rects.frame.center().y() - screen.center().y()) <= 1,
-             qPrintable(u"centred on the screen: the frame is "_qs + rectText(rects.frame)
-                        + u", the client area "_qs + rectText(client)));
+             qPrintable(u"centred on the screen: the frame is "_s + rectText(rects.frame)
+                        + u", the client area "_s + rectText(client)));
 
     // A second click shows the same window: no second one, nothing moved.
     display::click(winetest::screenRect(game).topLeft() + HelpLabel.center());
@@ -99,7 +101,7 @@ void tst_WineHelp::opensOneCentredWindowThatGrows()
 
     // "Другие мои программы" enlarges it downwards, frame and all, and the
     // X window with it.
-    QVERIFY2(enlarge(help), qPrintable(u"enlarged: the frame is "_qs + rectText(winetest::windowRects(HelpTitle).frame)));
+    QVERIFY2(enlarge(help), qPrintable(u"enlarged: the frame is "_s + rectText(winetest::windowRects(HelpTitle).frame)));
     const winetest::WindowRects enlarged = winetest::windowRects(HelpTitle);
     QCOMPARE(enlarged.frame.topLeft(), rects.frame.topLeft());
     QCOMPARE(enlarged.frame.width(), rects.frame.width());

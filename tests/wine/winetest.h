@@ -25,6 +25,8 @@
 
 namespace winetest {
 
+using namespace Qt::StringLiterals;
+
 //! What the tests run, from the build: the program, Wine and the prefix.
 namespace paths {
 inline const QString Exe = QStringLiteral(ZIGUN_WINDOWS_EXE);
@@ -107,15 +109,15 @@ inline std::vector<MessageBox> messageBoxes()
 {
     std::vector<MessageBox> boxes;
     for (const auto &[key, value] : peek({ QStringLiteral("dialogs") })) {
-        if (key == u"dialog"_qs)
+        if (key == u"dialog"_s)
             boxes.emplace_back();
         else if (boxes.empty())
             continue;
-        else if (key == u"title"_qs)
+        else if (key == u"title"_s)
             boxes.back().title = value;
-        else if (key == u"text"_qs)
+        else if (key == u"text"_s)
             boxes.back().text = value;
-        else if (key == u"button"_qs)
+        else if (key == u"button"_s)
             boxes.back().buttons << value;
     }
     return boxes;
@@ -137,9 +139,9 @@ inline WindowRects windowRects(const QString &title)
     };
     WindowRects rects;
     for (const auto &[key, value] : peek({ QStringLiteral("rect"), title })) {
-        if (key == u"frame"_qs)
+        if (key == u"frame"_s)
             rects.frame = rect(value);
-        else if (key == u"client"_qs)
+        else if (key == u"client"_s)
             rects.client = rect(value);
     }
     return rects;
@@ -149,7 +151,7 @@ inline WindowRects windowRects(const QString &title)
 inline QRgb systemColour(int index)
 {
     for (const auto &[key, value] : peek({ QStringLiteral("syscolour"), QString::number(index) }))
-        if (key == u"colour"_qs)
+        if (key == u"colour"_s)
             return 0xff000000u | value.toUInt(nullptr, 16);
     return 0;
 }
@@ -197,8 +199,8 @@ inline QRect screenRect(const QString &id)
         if (colon > 0)
             values[line.left(colon).trimmed()] = line.mid(colon + 1).trimmed().toInt();
     }
-    return { values[u"Absolute upper-left X"_qs], values[u"Absolute upper-left Y"_qs],
-             values[u"Width"_qs], values[u"Height"_qs] };
+    return { values[u"Absolute upper-left X"_s], values[u"Absolute upper-left Y"_s],
+             values[u"Width"_s], values[u"Height"_s] };
 }
 
 //! The program's visible X windows other than \a except: its message
@@ -207,7 +209,7 @@ inline QStringList otherWindows(const QString &except)
 {
     QStringList ids = display::run({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                      QStringLiteral("--classname"),
-                                     u"^"_qs + QRegularExpression::escape(exeClass()) + u"$"_qs })
+                                     u"^"_s + QRegularExpression::escape(exeClass()) + u"$"_s })
                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ids.removeAll(except);
     return ids;

@@ -176,6 +176,19 @@ const zigunPage = (() => {
     f.style.top = Math.max(0, Math.round((document.documentElement.clientHeight - f.offsetHeight) / 2)) + 'px';
   }
 
+  // While the message box is open a press anywhere but on its OK (the
+  // page behind the box is the box's backdrop) neither reaches the page nor
+  // takes the focus from OK, as on the desktop.
+  for (const type of ['pointerdown', 'mousedown', 'click', 'dblclick']) {
+    addEventListener(type, (e) => {
+      const ok = document.querySelector('#zigun-message button');
+      if (boxOpen && !ok.contains(e.target)) {
+        e.preventDefault();
+        e.stopPropagation();
+      }
+    }, true);
+  }
+
   const api = {
     get firstPut() { return firstPut; },
 

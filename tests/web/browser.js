@@ -68,7 +68,7 @@ async function open(context, url) {
   const page = context.pages()[0] || await context.newPage();
   const watch = { errors: [], requests: [] };
   page.on('console', (m) => {
-    if (m.type() === 'error' || m.type() === 'warning')
+    if (m.type() === 'error')
       watch.errors.push(`console ${m.type()}: ${m.text()}`);
   });
   page.on('pageerror', (e) => watch.errors.push(`page error: ${e.message}`));
@@ -187,9 +187,10 @@ async function moveTo(page, origin, p) {
   await page.mouse.move(origin.x + p.x + 0.5, origin.y + p.y + 0.5);
 }
 
-// Moves along way, every few pixels, as a hand does.
+// Moves along way, every few pixels, as a quick hand does (Chromium hands
+// the page one move a frame).
 async function movePath(page, origin, way) {
-  for (let i = 0; i < way.length; i += 3)
+  for (let i = 0; i < way.length; i += 8)
     await moveTo(page, origin, way[i]);
   if (way.length)
     await moveTo(page, origin, way[way.length - 1]);

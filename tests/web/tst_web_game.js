@@ -246,6 +246,8 @@ for (const [how, close] of [
       check(b.stageDifference(await b.gamePixels(page), ref.stages, 20) === '',
             'the course stays while the box is open');
       check(await modalOpen(page), 'the box stays till OK');
+      const focused = await page.evaluate(() => document.activeElement.textContent);
+      check(focused === 'OK', `OK keeps the focus: ${JSON.stringify(focused)}`);
 
       await close(page);
       await within(3000, 'OK closes the box', async () => !(await modalOpen(page)));

@@ -47,8 +47,12 @@ async function launchRecording() {
   });
   const tabs = [];
   context.on('page', (p) => tabs.push(p));
-  await context.route(/^https?:/, (route) => route.abort());
-  return { browser, tabs };
+  const asked = [];
+  await context.route(/^https?:/, (route) => {
+    asked.push(route.request().url());
+    route.abort();
+  });
+  return { browser, tabs, asked };
 }
 
 async function helpWindows(page) {
@@ -77,8 +81,8 @@ async function openHelp(page) {
 
 // The point of the help window's client area under the pointer whose tooltip is tip.
 async function findByToolTip(page, help, tip) {
-  for (let y = 100; y < 160; y += 2) {
-    for (let x = 140; x < 450; x += 6) {
+  for (let y = 110; y < 160; y += 4) {
+    for (let x = 140; x < 450; x += 12) {
       await page.mouse.move(help.client.x + x + 0.5, help.client.y + y + 0.5);
       const title = await page.evaluate(() => document.querySelectorAll('canvas.zigun-picture')[1].title);
       if (title === tip)
@@ -169,7 +173,7 @@ for (const l of Links) {
   for (const [how, act] of [['Click', (page, at) => page.mouse.click(at.x, at.y)],
                             ['DoubleClick', (page, at) => page.mouse.dblclick(at.x, at.y)]]) {
     cases[l.label + how] = async () => {
-      const { browser, tabs } = await launchRecording();
+      const { browser, tabs, asked } = await launchRecording();
       try {
         const { page, watch } = await b.open(browser.context, url);
         const help = await openHelp(page);
@@ -178,12 +182,12 @@ for (const l of Links) {
         await new Promise((r) => setTimeout(r, 1000));
         const links = await page.evaluate(() => window.zigunLinks);
         check(links.length === 1, `one link handed over: ${JSON.stringify(links)}`);
-        check(links[0].href === l.link, `the link: ${links[0].href}`);
+        check(links[0].href === new URL(l.link).href, `the link: ${links[0].href}`);
         const web = l.link.startsWith('http');
         check(links[0].target === (web ? '_blank' : ''), `a web link in a new tab, mail not: ${links[0].target}`);
         check(tabs.length === (web ? 1 : 0), `${tabs.length} new tabs`);
-        if (web)
-          check(tabs[0].url().startsWith(l.link), `the new tab opens ${tabs[0].url()}`);
+        check(JSON.stringify(asked) === JSON.stringify(web ? [new URL(l.link).href] : []),
+              `the new tab asks for the link alone: ${JSON.stringify(asked)}`);
         b.checkQuiet(watch);
       } finally {
         await browser.close();

@@ -60,14 +60,15 @@ test-sanitize: test-deps
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure --repeat until-pass:2
 
-bench: test-deps windows
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+bench: test-deps windows web
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 	$(BUILD)/bench/zigun_bench
 	bench/startup.sh $(BUILD)
 	bench/xlatency/run.sh $(BUILD)
 	bench/wine/startup.sh $(BUILD) $(WIN_BUILD)/zigun.exe
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/zigun_soak
+	bench/web/run.sh $(BUILD) $(WEB_BUILD)/zigun.html
 
 build:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null

@@ -104,8 +104,8 @@ async function moveToPixel(page, origin) {
   await page.mouse.move(start.x, start.y);
   await page.mouse.down();
   await page.mouse.up();
-  // Onto segment 0, just below the label, then onto the blue.
-  await page.mouse.move(start.x, origin.y + 244.5);
+  // The label, disabled during the run, is pale yellow: from it onto the blue.
+  await page.mouse.move(start.x + 1, start.y);
   await new Promise((r) => setTimeout(r, 30));
   await page.evaluate(() => Object.assign(window.zigunWatch, { armed: true, armedAt: null, pinkAt: null }));
   await page.mouse.move(origin.x + 20.5, origin.y + 20.5);

@@ -10,8 +10,8 @@ mergeInto(LibraryManager.library, {
     zigunPage.createWindow(Module, self, main, caption, length, x, y, width, height, centred);
   },
   zigun_page_window_destroy: function (self) { zigunPage.destroyWindow(self); },
-  zigun_page_window_put: function (self, pixels, stride, x, y, width, height) {
-    zigunPage.put(Module, self, pixels, stride, x, y, width, height);
+  zigun_page_window_put: function (self, pixels, x, y, width, height) {
+    zigunPage.put(Module, self, pixels, x, y, width, height);
   },
   zigun_page_window_show: function (self) { zigunPage.showWindow(self); },
   zigun_page_window_hide: function (self) { zigunPage.hideWindow(self); },
@@ -67,9 +67,9 @@ mergeInto(LibraryManager.library, {
     return zigunPage.textAdvance(Module, font, text, length);
   },
   zigun_page_font_extent: function (font) { return zigunPage.fontExtent(Module, font); },
-  zigun_page_text_draw: function (pixels, stride, left, top, width, height, x, y, font, text,
-                                  length, colour, underline, strikeOut) {
-    zigunPage.drawText(Module, pixels, stride, left, top, width, height, x, y, font, text, length,
-                       colour, underline, strikeOut);
+  zigun_page_text_draw: function (pixels, width, height, x, y, font, text, length, colour,
+                                  underline, strikeOut) {
+    zigunPage.drawText(Module, pixels, width, height, x, y, font, text, length, colour, underline,
+                       strikeOut);
   },
 });

@@ -18,9 +18,9 @@ extern "C" {
 void zigun_page_window_create(const void *self, int main, const char16_t *caption, int captionLength,
                               int x, int y, int width, int height, int centred);
 void zigun_page_window_destroy(const void *self);
-//! Puts the pixels of area x, y, width, height of a picture at pixels (stride pixels a row).
-void zigun_page_window_put(const void *self, const std::uint32_t *pixels, int stride, int x, int y,
-                           int width, int height);
+//! Puts width x height pixels in canvas order (canvaspixels.h), row after row, at x, y.
+void zigun_page_window_put(const void *self, const std::uint32_t *pixels, int x, int y, int width,
+                           int height);
 void zigun_page_window_show(const void *self);
 void zigun_page_window_hide(const void *self);
 int zigun_page_window_frame_height(const void *self);
@@ -67,10 +67,10 @@ void zigun_page_picture_copy(const char16_t *name, int length, std::uint32_t *ou
 double zigun_page_text_advance(const char *font, const char16_t *text, int length);
 //! Font ascent and descent in whole pixels, packed as ascent << 16 | descent.
 int zigun_page_font_extent(const char *font);
-//! Draws a line of text at x, y (its baseline at y) into the pixels of area
-//! left, top, width, height of a picture, which it blends over.
-void zigun_page_text_draw(std::uint32_t *pixels, int stride, int left, int top, int width,
-                          int height, int x, int y, const char *font, const char16_t *text,
-                          int length, std::uint32_t colour, int underline, int strikeOut);
+//! Draws a line of text with its baseline's left end at x, y into width x
+//! height pixels in canvas order, over what they show.
+void zigun_page_text_draw(std::uint32_t *pixels, int width, int height, int x, int y,
+                          const char *font, const char16_t *text, int length, std::uint32_t colour,
+                          int underline, int strikeOut);
 
 } // extern "C"

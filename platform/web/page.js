@@ -39,32 +39,19 @@ const zigunPage = (() => {
       module.HEAPU16[(address >> 1) + i] = value.charCodeAt(i);
   }
 
-  // A picture's pixels are 0xFFRRGGBB words; ImageData's are R, G, B, A bytes.
-  function toImageData(module, address, stride, x, y, width, height) {
-    const image = new ImageData(width, height);
-    const to = new Uint32Array(image.data.buffer);
-    const from = module.HEAPU32;
-    for (let row = 0; row < height; ++row) {
-      let i = (address >> 2) + (y + row) * stride + x;
-      let o = row * width;
-      for (let col = 0; col < width; ++col, ++i, ++o) {
-        const p = from[i];
-        to[o] = (p & 0xff00ff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
-      }
-    }
-    return image;
+  // Pixels in canvas order (canvaspixels.h) in the module's heap, as ImageData.
+  function imageData(module, address, width, height) {
+    return new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, address, 4 * width * height),
+                         width, height);
   }
 
-  function fromImageData(module, image, address, stride, x, y) {
+  // A picture resource's pixels as the picture holds them, 0xFFRRGGBB.
+  function copyPixels(module, image, address) {
     const from = new Uint32Array(image.data.buffer);
     const to = module.HEAPU32;
-    for (let row = 0; row < image.height; ++row) {
-      let i = (address >> 2) + (y + row) * stride + x;
-      let o = row * image.width;
-      for (let col = 0; col < image.width; ++col, ++i, ++o) {
-        const p = from[o];
-        to[i] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
-      }
+    for (let i = 0, o = address >> 2; i < from.length; ++i, ++o) {
+      const p = from[i];
+      to[o] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
     }
   }
 
@@ -228,11 +215,11 @@ const zigunPage = (() => {
       w.element.remove();
     },
 
-    put(module, self, pixels, stride, x, y, width, height) {
+    put(module, self, pixels, x, y, width, height) {
       const w = windows.get(self);
       if (!w)
         return;
-      w.context.putImageData(toImageData(module, pixels, stride, x, y, width, height), x, y);
+      w.context.putImageData(imageData(module, pixels, width, height), x, y);
       if (firstPut === null)
         firstPut = performance.now();
     },
@@ -418,7 +405,7 @@ const zigunPage = (() => {
 
     copyPicture(module, name, length, out) {
       const p = pictures.get(string(module, name, length));
-      fromImageData(module, p.image, out, p.width, 0, 0);
+      copyPixels(module, p.image, out);
     },
 
     decodePictures() {
@@ -451,15 +438,14 @@ const zigunPage = (() => {
       return (Math.round(m.fontBoundingBoxAscent) << 16) | Math.round(m.fontBoundingBoxDescent);
     },
 
-    // The text goes over the pixels already there, so that its smoothed
-    // edges blend with them, in a scratch canvas of the area's size.
-    drawText(module, pixels, stride, left, top, width, height, x, y, font, address, length,
-             colour, underline, strikeOut) {
+    // The text goes over the pixels given, in a scratch canvas of their size.
+    drawText(module, pixels, width, height, x, y, font, address, length, colour, underline,
+             strikeOut) {
       if (textCanvas.width < width || textCanvas.height < height) {
         textCanvas.width = Math.max(width, textCanvas.width);
         textCanvas.height = Math.max(height, textCanvas.height);
       }
-      text.putImageData(toImageData(module, pixels, stride, left, top, width, height), 0, 0);
+      text.putImageData(imageData(module, pixels, width, height), 0, 0);
       text.save();
       text.beginPath();
       text.rect(0, 0, width, height);
@@ -468,18 +454,18 @@ const zigunPage = (() => {
       text.textBaseline = 'alphabetic';
       text.fillStyle = '#' + (colour & 0xffffff).toString(16).padStart(6, '0');
       const line = string(module, address, length);
-      text.fillText(line, x - left, y - top);
+      text.fillText(line, x, y);
       if (underline || strikeOut) {
         const m = text.measureText(line);
         const size = parseFloat(/(\d+)px/.exec(text.font)[1]);
         const thickness = Math.max(1, Math.round(size / 14));
         if (underline)
-          text.fillRect(x - left, y - top + Math.max(1, Math.round(size / 9)), m.width, thickness);
+          text.fillRect(x, y + Math.max(1, Math.round(size / 9)), m.width, thickness);
         if (strikeOut)
-          text.fillRect(x - left, y - top - Math.round(size * 0.27), m.width, thickness);
+          text.fillRect(x, y - Math.round(size * 0.27), m.width, thickness);
       }
       text.restore();
-      fromImageData(module, text.getImageData(0, 0, width, height), pixels, stride, left, top);
+      module.HEAPU8.set(text.getImageData(0, 0, width, height).data, pixels);
     },
   };
   return api;

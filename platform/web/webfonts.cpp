@@ -5,6 +5,7 @@
 // Text drawn by the browser.
 #include "webfonts.h"
 
+#include "canvaspixels.h"
 #include "page.h"
 
 #include <cmath>
@@ -67,9 +68,13 @@ void WebFonts::draw(tk::Picture &picture, const tk::Rect &clip, tk::Point at, co
     const tk::Rect area = line.intersected(clip).intersected(picture.rect());
     if (area.isEmpty())
         return;
-    zigun_page_text_draw(picture.row(0), int(picture.stride()), area.left, area.top, area.width,
-                         area.height, at.x, at.y + e.ascent, e.css.c_str(), text.data(),
-                         int(text.size()), colour, font.underline, font.strikeOut);
+    // The browser draws over the pixels already there, so that the letters'
+    // smoothed edges blend with them.
+    toCanvasOrder(picture, area, m_scratch);
+    zigun_page_text_draw(m_scratch.data(), area.width, area.height, at.x - area.left,
+                         at.y + e.ascent - area.top, e.css.c_str(), text.data(), int(text.size()),
+                         colour, font.underline, font.strikeOut);
+    fromCanvasOrder(m_scratch, area, picture);
 }
 
 } // namespace web

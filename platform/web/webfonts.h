@@ -7,6 +7,7 @@
 
 #include "toolkit/platform.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
     const Entry &entry(const tk::Font &font);
 
     std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_scratch; // the pixels under a line, in canvas order
 };
 
 } // namespace web

@@ -5,6 +5,7 @@
 // The canvas that shows a toolkit window's picture.
 #include "webwindow.h"
 
+#include "canvaspixels.h"
 #include "page.h"
 #include "webplatform.h"
 #include "webtextbox.h"
@@ -57,9 +58,10 @@ void WebWindow::paint()
         m_events->render();
     const tk::Rect area = m_changed.intersected({ 0, 0, m_size.width, m_size.height });
     m_changed = {};
-    if (!area.isEmpty())
-        zigun_page_window_put(this, m_pixels.data(), m_size.width, area.left, area.top, area.width,
-                              area.height);
+    if (area.isEmpty())
+        return;
+    toCanvasOrder(tk::Picture(m_size, m_pixels.data(), m_size.width), area, m_staging);
+    zigun_page_window_put(this, m_staging.data(), area.left, area.top, area.width, area.height);
 }
 
 void WebWindow::show()

@@ -9,6 +9,7 @@
 
 #include "toolkit/platform.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace web {
@@ -53,6 +54,7 @@ private:
     tk::Units m_units;
     tk::Size m_size;
     std::vector<tk::Rgb32> m_pixels; // the picture's memory, lent to the core
+    std::vector<std::uint32_t> m_staging; // changed pixels in canvas order
     tk::Rect m_changed;              // not yet on the canvas
     tk::String m_toolTip;
     tk::Rect m_toolTipArea;

@@ -9,7 +9,6 @@
 #include "course.h"
 #include "form1design.h"
 
-
 namespace game {
 
 namespace {

@@ -11,7 +11,6 @@
 #include "toolkit/error.h"
 #include "toolkit/program.h"
 
-
 namespace help {
 
 namespace {

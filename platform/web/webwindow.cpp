@@ -12,8 +12,6 @@
 
 #include "toolkit/window.h"
 
-#include <algorithm>
-
 namespace web {
 
 WebWindow::WebWindow(WebPlatform &platform, const tk::WindowDesign &design, tk::Units units,

@@ -7,9 +7,11 @@
 # program under PREFIX (/usr/local), into DESTDIR if given, `make windows`
 # cross-builds the Windows program WIN_BUILD/zigun.exe, `make windows-zip`
 # the folder for the school computers and `make windows-test` runs the
-# Windows build's own tests under Wine. Each first
-# installs whatever Debian packages are missing. `make test-debian13` runs
-# `make test` once more in a Debian 13 root of its own.
+# Windows build's own tests under Wine. `make web` writes the page for the
+# browser, WEB_BUILD/zigun.html, and `make web-bench` times it in headless
+# Chromium. Each first installs whatever Debian packages are missing.
+# `make test-debian13` runs `make test` once more in a Debian 13 root of its
+# own.
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -33,7 +35,12 @@ DEBIAN13_BUILD ?= build-debian13
 STRICT = -DZIGUN_WERROR=ON
 LENIENT = -DZIGUN_WERROR=OFF
 
-.PHONY: run test test-sanitize test-debian13 bench build deb install release deps package-deps test-deps windows windows-zip windows-test windows-deps clean
+WEB_BUILD ?= build-web
+WEB_FLAGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel
+# Debian's Emscripten finds its optimiser's acorn among Debian's Node modules.
+WEB_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
+
+.PHONY: run test test-sanitize test-debian13 bench build deb install release deps package-deps test-deps windows windows-zip windows-test windows-deps web web-bench web-deps clean
 
 # The display is looked at first: without one there is nothing to build for.
 run:
@@ -43,9 +50,11 @@ run:
 	@cmake --build $(BUILD) -j$(JOBS) --target zigun
 	$(BUILD)/app/zigun
 
-# The Linux build's tests, and the Windows build played under Wine.
-test: test-deps windows
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(STRICT) -DZIGUN_WINDOWS_EXE=$(CURDIR)/$(WIN_BUILD)/zigun.exe >/dev/null
+# The Linux build's tests, the Windows build played under Wine and the
+# page played in headless Chromium.
+test: test-deps windows web
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(STRICT) -DZIGUN_WINDOWS_EXE=$(CURDIR)/$(WIN_BUILD)/zigun.exe \
+		-DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure
 	$(MAKE) --no-print-directory windows-test
@@ -66,14 +75,15 @@ test-sanitize: test-deps
 test-debian13: test-deps
 	scripts/test-debian13 $(DEBIAN13_BUILD)
 
-bench: test-deps windows
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(LENIENT) >/dev/null
+bench: test-deps windows web
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(LENIENT) -DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 	$(BUILD)/bench/zigun_bench
 	bench/startup.sh $(BUILD)
 	bench/xlatency/run.sh $(BUILD)
 	bench/wine/startup.sh $(BUILD) $(WIN_BUILD)/zigun.exe
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/zigun_soak
+	bench/web/run.sh $(BUILD) $(WEB_BUILD)/zigun.html
 
 build:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(LENIENT) >/dev/null
@@ -120,6 +130,18 @@ windows-test: windows-deps
 	cmake --build $(WIN_TEST_BUILD) -j$(JOBS)
 	cd $(WIN_TEST_BUILD) && ctest --output-on-failure
 
+# The game in one HTML file for the browser: WEB_BUILD/zigun.html.
+web: web-deps
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DBUILD_TESTING=OFF $(WEB_FLAGS) >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target zigun
+	@echo "make web: wrote $(WEB_BUILD)/zigun.html ($$(wc -c < $(WEB_BUILD)/zigun.html) bytes)"
+
+# The page's start and its answer to the pointer, beside bare pages.
+web-bench: web test-deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(LENIENT) -DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
+	cmake --build $(BUILD) -j$(JOBS) --target zigun_web_node
+	bench/web/run.sh $(BUILD) $(WEB_BUILD)/zigun.html
+
 deps:
 	@scripts/install-deps
 
@@ -129,8 +151,11 @@ package-deps:
 windows-deps:
 	@scripts/install-deps --windows
 
+web-deps:
+	@scripts/install-deps --web
+
 test-deps:
 	@scripts/install-deps --test
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(WIN_BUILD) $(WIN_TEST_BUILD) $(DEBIAN13_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(WIN_BUILD) $(WIN_TEST_BUILD) $(DEBIAN13_BUILD) $(WEB_BUILD)

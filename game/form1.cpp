@@ -9,8 +9,6 @@
 #include "course.h"
 #include "form1design.h"
 
-#include <ranges>
-
 namespace game {
 
 namespace {
@@ -35,7 +33,8 @@ const tk::WindowDesign &Form1::design() const
 
 void Form1::createControls(tk::Window &window)
 {
-    for (const auto &run : DrawingList | std::views::reverse) {
+    for (auto it = DrawingList.rbegin(); it != DrawingList.rend(); ++it) {
+        const auto &run = *it;
         for (int i = run.last; i <= run.first; ++i) {
             const auto k = std::int16_t(i);
             const CourseEntry &entry = Course[std::size_t(i)];

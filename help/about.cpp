@@ -11,8 +11,6 @@
 #include "toolkit/error.h"
 #include "toolkit/program.h"
 
-#include <ranges>
-
 namespace help {
 
 namespace {
@@ -49,8 +47,8 @@ void About::createControls(tk::Window &window)
     const tk::Units units = window.units();
     const int line = program().platform().fonts().lineHeight(tk::defaultFont(units))
             * units.twipsPerPixel();
-    for (const auto &entry : DrawingList | std::views::reverse)
-        create(window, entry.kind, line);
+    for (auto it = DrawingList.rbegin(); it != DrawingList.rend(); ++it)
+        create(window, it->kind, line);
 }
 
 void About::create(tk::Window &window, Kind kind, int line)
@@ -65,8 +63,8 @@ void About::create(tk::Window &window, Kind kind, int line)
         break;
     case Kind::Frame1:
         Frame1 = &window.addFrame(u"Frame1", Frame1Design);
-        for (const auto &entry : Frame1List | std::views::reverse)
-            create(window, entry.kind, line);
+        for (auto it = Frame1List.rbegin(); it != Frame1List.rend(); ++it)
+            create(window, it->kind, line);
         break;
     case Kind::Label6:
         Label6 = &window.addLabel(u"Label6", onLabel5Line(Label6Design, 1, line), Frame1);

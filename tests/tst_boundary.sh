@@ -7,9 +7,10 @@
 # The layers as the README draws them. The core, the game window and the
 # help window know no window system: none of their files includes a header
 # of Qt, of Windows or of X, or one of platform/, and their libraries use no
-# symbol of Qt. The core includes nothing of the windows or the entry
-# points. The two windows stand side by side on the core: neither includes
-# the other or app/, and neither library names a symbol or type of the other.
+# symbol of Qt. Neither the core nor a platform includes anything of the
+# windows or the entry points. The two windows stand side by side on the
+# core: neither includes the other or app/, and neither library names a
+# symbol or type of the other.
 # Usage: tst_boundary.sh SOURCE-DIR TOOLKIT-LIBRARY GAME-LIBRARY HELP-LIBRARY
 set -u
 src=$1
@@ -31,6 +32,9 @@ found=$(grep -nE "$include([Qq][A-Za-z]*|qt[a-z/]*\.h|windows\.h|xcb/|X11/|wayla
 
 found=$(grep -nE "$include(game|help|app)/" "$src"/toolkit/* 2>/dev/null)
 [ -z "$found" ] || fail "the core includes a window or the entry points:" "$found"
+
+found=$(grep -rnE "$include(game|help|app)/" "$src"/platform 2>/dev/null)
+[ -z "$found" ] || fail "a platform includes a window or the entry points:" "$found"
 
 found=$(grep -nE "$include(help|app)/" "$src"/game/* 2>/dev/null)
 [ -z "$found" ] || fail "the game window includes the help window or the entry points:" "$found"

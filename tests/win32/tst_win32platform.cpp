@@ -176,16 +176,23 @@ struct FontRow
     tk::Font font;
     const wchar_t *face; // null: the default GUI font's
     int height;          // lfHeight: minus the em square's pixels
+    BYTE family;         // the kind of face, so that a missing one falls back to its like
 };
 
 TEST_F(Win32PlatformTest, fontsAreMadeAsTheDesignsNameThem)
 {
     LOGFONTW gui {};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
-    const std::array<FontRow, 3> rows { {
-            { "start label, 18 points", tk::fontFor(game::LabelFont, 18, units), L"Times New Roman", -24 },
-            { "start label, 12 points", tk::fontFor(game::LabelFont, 12, units), L"Times New Roman", -16 },
-            { "default, 8 points", tk::defaultFont(units), nullptr, -11 },
+    const std::array<FontRow, 6> rows { {
+            { "start label, 18 points", tk::fontFor(game::LabelFont, 18, units), L"Times New Roman", -24,
+              FF_ROMAN },
+            { "start label, 12 points", tk::fontFor(game::LabelFont, 12, units), L"Times New Roman", -16,
+              FF_ROMAN },
+            { "default, 8 points", tk::defaultFont(units), nullptr, -11, FF_SWISS },
+            { "Arial", { .family = u"Arial", .pixelSize = 13 }, L"Arial", -13, FF_SWISS },
+            { "MS Sans Serif", { .family = u"MS Sans Serif", .pixelSize = 11 }, L"MS Sans Serif", -11,
+              FF_SWISS },
+            { "Courier New", { .family = u"Courier New", .pixelSize = 13 }, L"Courier New", -13, FF_MODERN },
     } };
     for (const FontRow &row : rows) {
         LOGFONTW lf {};
@@ -196,6 +203,7 @@ TEST_F(Win32PlatformTest, fontsAreMadeAsTheDesignsNameThem)
         EXPECT_EQ(lf.lfWeight, row.font.weight) << row.name;
         EXPECT_EQ(bool(lf.lfItalic), row.font.italic) << row.name;
         EXPECT_EQ(lf.lfCharSet, row.font.charset) << row.name;
+        EXPECT_EQ(lf.lfPitchAndFamily & 0xf0, row.family) << row.name;
     }
     EXPECT_EQ(game::LabelFont.charset, 204) << "the game's labels ask for Cyrillic letters";
 }

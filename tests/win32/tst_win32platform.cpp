@@ -10,8 +10,10 @@
 #include "platform/win32/win32textbox.h"
 #include "platform/win32/win32window.h"
 
+#include "game/form1.h"
 #include "game/form1design.h"
 #include "help/aboutdesign.h"
+#include "toolkit/program.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +228,34 @@ TEST_F(Win32PlatformTest, measuresAsGdiDrawsAndBreaksLinesAlike)
     EXPECT_EQ(fonts.advance(font, text), double(size.cx)) << "the breaking and the placing agree";
     EXPECT_EQ(fonts.lineHeight(font), tm.tmHeight);
     EXPECT_EQ(fonts.width(font, u""), 0);
+}
+
+// This test's Wine prefix has no faces in the place of Times New Roman:
+// the font mapper must pick a serif face all the same, and the start
+// caption must still fit on one line.
+TEST_F(Win32PlatformTest, startCaptionIsSerifOnOneLine)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, platform.win32Fonts().handle(tk::fontFor(game::LabelFont, 18, units)));
+    TEXTMETRICW tm {};
+    GetTextMetricsW(dc, &tm);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    EXPECT_EQ(tm.tmPitchAndFamily & 0xf0, FF_ROMAN) << "a serif face: GDI chose " << tk::toUtf8(
+            std::u16string(reinterpret_cast<const char16_t *>(face)));
+
+    tk::Program program(platform, units);
+    game::Form1 form1(program);
+    form1.show();
+    ASSERT_TRUE(form1.isLoaded());
+    // Where the blanks that indent it would push it past the edge, the
+    // label drops them rather than break the words.
+    const std::vector<tk::String> lines = form1.Label1->lines();
+    ASSERT_EQ(lines.size(), 1u) << "on one line";
+    EXPECT_TRUE(lines.front().ends_with(u"Старт игры"));
+    form1.unload();
 }
 
 TEST_F(Win32PlatformTest, drawsTextOpaqueAndOnlyInsideTheClip)

@@ -51,6 +51,18 @@ QString helpText(const ProgramText &program)
 )");
 }
 
+// The argument that gave an option a value, as «--help=1».
+QString valuedOption(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        if (argument == u"--")
+            break;
+        if (argument.startsWith(u'-') && argument.contains(u'='))
+            return argument;
+    }
+    return arguments.value(1);
+}
+
 } // namespace
 
 std::optional<int> handleCommandLine(int argc, char **argv, const ProgramText &program)
@@ -68,9 +80,24 @@ std::optional<int> handleCommandLine(int argc, char **argv, const ProgramText &p
     parser.addOption(version);
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        const QString option = unknown.isEmpty() ? QString()
-                : (unknown.constFirst().size() == 1 ? u"-"_s : u"--"_s) + unknown.constFirst();
+        if (unknown.isEmpty()) {
+            // Every name is known, so an option was given a value it does not take.
+            const QString given = valuedOption(arguments);
+            print(stderr, u"%1: параметр «%2» не принимает значения: «%3»; параметры программы: %1 --help\n"_s
+                                  .arg(Me, given.section(u'=', 0, 0), given));
+            return 2;
+        }
+        const QString option = (unknown.constFirst().size() == 1 ? u"-"_s : u"--"_s) + unknown.constFirst();
         print(stderr, u"%1: неизвестный параметр «%2»; параметры программы: %1 --help\n"_s.arg(Me, option));
+        return 2;
+    }
+    // One option at most, and nothing after it: «zigun --version extra» is
+    // as wrong as «zigun extra».
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty() || arguments.size() > 2) {
+        const QString extra = positional.isEmpty() ? arguments.at(2) : positional.constFirst();
+        print(stderr, u"%1: лишний аргумент «%2»: программа не принимает аргументов; параметры: %1 --help\n"_s
+                              .arg(Me, extra));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -80,11 +107,6 @@ std::optional<int> handleCommandLine(int argc, char **argv, const ProgramText &p
     if (parser.isSet(version)) {
         print(stdout, text(program.name) + u' ' + text(program.versionText) + u'\n');
         return 0;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, u"%1: лишний аргумент «%2»: программа не принимает аргументов; параметры: %1 --help\n"_s
-                              .arg(Me, parser.positionalArguments().constFirst()));
-        return 2;
     }
 
     if (const std::optional<QString> problem = qt::displayProblem()) {

@@ -57,8 +57,12 @@ protected:
     void controlsUnloaded() override;
 
 private:
-    //! Makes the control \a kind; \a line is the height of Label5's lines in twips.
-    void create(tk::Window &window, Kind kind, int line);
+    void create(tk::Window &window, Kind kind);
+    //! \a design placed on \a box of Label5's text (pixels of the window's
+    //! picture), cut where Label5 cuts its lines.
+    tk::LabelDesign overLabel5(const tk::LabelDesign &design, tk::Rect box) const;
+    //! \a design placed after the last word of Label5's paragraph \a paragraph.
+    tk::LabelDesign afterParagraph(const tk::LabelDesign &design, int paragraph) const;
     void navigate(tk::StringView link);
 };
 

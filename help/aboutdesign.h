@@ -122,8 +122,8 @@ constexpr tk::FrameDesign Frame1Design { .rect = { 2025, 1560, 4680, 900 } };
 
 // In Frame1. Label5's three lines begin at 195, 390 and 585 twips; Label6
 // covers the first words of the second line, and each link label follows
-// the end of its line.
-constexpr int DesignLineTwips = 195;
+// the end of its line. The help window places these four where Label5
+// actually draws its lines, in the font there is (About::overLabel5).
 
 constexpr tk::LabelDesign Label6Design {
     .rect = { 90, 390, 1890, 225 },

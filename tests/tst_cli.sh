@@ -63,12 +63,30 @@ for said in '^Зигун 4\.01 — игра' 'указатель' 'Часов и
     grep -q -e "$said" "$scratch/help.out" || fail "--help does not say '$said': $(cat "$scratch/help.out")"
 done
 
-for option in --fullscreen -x --help-all -platform; do
-    run unknown "$zigun" "$option"
-    expect unknown 2 err "^zigun: неизвестный параметр «"
-done
-run argument "$zigun" file.txt
-expect argument 2 err "^zigun: лишний аргумент «file\.txt»"
+# Refusals, one a row: the arguments (split at blanks), then what the one
+# line on standard error says.
+while IFS='|' read -r arguments said; do
+    # shellcheck disable=SC2086 # the row's arguments are split on purpose
+    run refused "$zigun" $arguments
+    expect refused 2 err "^zigun: $said"
+done <<'ROWS'
+--fullscreen|неизвестный параметр «--fullscreen»
+-x|неизвестный параметр «-x»
+--help-all|неизвестный параметр «--help-all»
+-platform|неизвестный параметр «-p»
+file.txt|лишний аргумент «file\.txt»
+--help=1|параметр «--help» не принимает значения: «--help=1»
+-h=1|параметр «-h» не принимает значения: «-h=1»
+--version=x|параметр «--version» не принимает значения: «--version=x»
+--version=|параметр «--version» не принимает значения: «--version=»
+--version extra|лишний аргумент «extra»
+-v extra|лишний аргумент «extra»
+--help extra|лишний аргумент «extra»
+--help --version|лишний аргумент «--version»
+--version --version|лишний аргумент «--version»
+extra --version|лишний аргумент «extra»
+-- --version|лишний аргумент «--version»
+ROWS
 
 # No display: the options still answer, the game does not start.
 run no-display-version "$zigun" --version

@@ -9,6 +9,9 @@
 #include "error.h"
 #include "platform.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tk {
 
 namespace {
@@ -90,58 +93,113 @@ Font Label::font() const
                         : defaultFont(units, m_fontPoints);
 }
 
-std::vector<String> Label::lines() const
+// Breaks the caption into lines as the label draws them; each line is one
+// stretch of the caption.
+std::vector<Label::LineSpan> Label::layout() const
 {
     Fonts &fonts = canvas().platform().fonts();
     const Font f = font();
     const double width = m_rect.width;
-    std::vector<String> out;
+    const StringView text = m_caption;
+    std::vector<LineSpan> out;
 
-    String text = m_caption;
-    for (std::size_t crlf; (crlf = text.find(u"\r\n")) != String::npos;)
-        text.replace(crlf, 2, u"\n");
     std::size_t start = 0;
     while (true) {
+        // A paragraph ends at an LF, or at the CR LF pair it is part of.
         const std::size_t stop = std::min(text.find(u'\n', start), text.size());
-        const StringView paragraph = StringView(text).substr(start, stop - start);
+        std::size_t end = stop;
+        if (stop < text.size() && end > start && text[end - 1] == u'\r')
+            --end;
+        const StringView paragraph = text.substr(start, end - start);
         // Leading blanks indent the paragraph's first line; the line breaks
         // only where its words would pass the right edge.
         std::size_t pos = leadingBlanks(paragraph);
-        String line(paragraph.substr(0, pos));
-        double indent = fonts.advance(f, line);
+        LineSpan line { start, pos };
+        double indent = fonts.advance(f, paragraph.substr(0, pos));
         bool hasWord = false;
 
         while (pos < paragraph.size()) {
             const std::size_t blanks = pos + leadingBlanks(paragraph.substr(pos));
-            std::size_t end = blanks;
-            while (end < paragraph.size() && paragraph[end] != u' ')
-                ++end;
-            const StringView gap = paragraph.substr(pos, blanks - pos);
-            const StringView word = paragraph.substr(blanks, end - blanks);
-            String candidate = line;
-            if (hasWord)
-                candidate += gap;
-            candidate += word;
-            if (hasWord && fonts.advance(f, candidate) - indent > width) {
-                out.push_back(std::move(line));
-                line = String(word);
+            std::size_t wordEnd = blanks;
+            while (wordEnd < paragraph.size() && paragraph[wordEnd] != u' ')
+                ++wordEnd;
+            // The line so far, the blanks and the word.
+            const LineSpan candidate { line.start, start + wordEnd - line.start };
+            if (hasWord && fonts.advance(f, text.substr(candidate.start, candidate.size)) - indent > width) {
+                out.push_back(line);
+                line = { start + blanks, wordEnd - blanks };
                 indent = 0;
+            } else if (hasWord) {
+                line = candidate;
             } else {
-                line = std::move(candidate);
+                // Before the first word the line is only its indent, which
+                // ends where this word begins.
+                line.size = start + wordEnd - line.start;
             }
-            hasWord = hasWord || !word.empty();
-            pos = end;
+            hasWord = hasWord || wordEnd > blanks;
+            pos = wordEnd;
         }
         // Blanks that indent a line past the edge would only cut its last
         // letters off: such a line is drawn without them.
-        if (indent > 0 && fonts.advance(f, line) > width)
-            line.erase(0, leadingBlanks(line));
-        out.push_back(std::move(line));
+        if (indent > 0 && fonts.advance(f, text.substr(line.start, line.size)) > width) {
+            const std::size_t cut = leadingBlanks(text.substr(line.start, line.size));
+            line.start += cut;
+            line.size -= cut;
+        }
+        out.push_back(line);
         if (stop == text.size())
             break;
         start = stop + 1;
     }
     return out;
+}
+
+std::vector<String> Label::lines() const
+{
+    std::vector<String> out;
+    for (const LineSpan &line : layout())
+        out.emplace_back(StringView(m_caption).substr(line.start, line.size));
+    return out;
+}
+
+int Label::lineLeft(int left, int width) const
+{
+    if (m_alignment == Alignment::Centre)
+        return left + (m_rect.width - width) / 2;
+    if (m_alignment == Alignment::Right)
+        return left + m_rect.width - width;
+    return left;
+}
+
+std::vector<Rect> Label::textBoxes(std::size_t from, std::size_t count) const
+{
+    Fonts &fonts = canvas().platform().fonts();
+    const Font f = font();
+    const int lineHeight = fonts.lineHeight(f);
+    const std::size_t to = from + std::min(count, m_caption.size() - std::min(from, m_caption.size()));
+    std::vector<Rect> out;
+    int top = m_rect.top;
+    for (const LineSpan &span : layout()) {
+        const std::size_t first = std::max(from, span.start);
+        const std::size_t last = std::min(to, span.start + span.size);
+        if (first < last) {
+            const StringView line = StringView(m_caption).substr(span.start, span.size);
+            const int x = lineLeft(m_rect.left, fonts.width(f, line));
+            const int left = x + int(std::floor(fonts.advance(f, line.substr(0, first - span.start))));
+            const int right = x + int(std::ceil(fonts.advance(f, line.substr(0, last - span.start))));
+            out.push_back({ left, top, right - left, lineHeight });
+        }
+        top += lineHeight;
+    }
+    return out;
+}
+
+std::vector<Rect> Label::textBoxes(StringView part) const
+{
+    const std::size_t at = m_caption.find(part);
+    if (at == String::npos)
+        return {};
+    return textBoxes(at, part.size());
 }
 
 void Label::draw(Picture &picture, const Rect &clip) const
@@ -200,11 +258,7 @@ void Label::paint(Picture &picture, const Rect &area, Point origin) const
         if (y > area.bottom())
             break;
         const int w = fonts.width(f, line);
-        int x = box.left;
-        if (m_alignment == Alignment::Centre)
-            x += (box.width - w) / 2;
-        else if (m_alignment == Alignment::Right)
-            x += box.width - w;
+        const int x = lineLeft(box.left, w);
         const Rect lineRect { x, y, w + 1, lineHeight + 1 };
         if (lineRect.intersects(area)) {
             if (m_enabled) {

@@ -75,9 +75,30 @@ public:
 
     //! The caption's lines as drawn.
     std::vector<String> lines() const;
+    /*!
+        Where the caption's characters [\a from, \a from + \a count) are
+        drawn, measured by the platform's fonts: one box for each drawn line
+        that holds some of them, the top line first, from the left edge of
+        the first of them on that line to the advance of the last, as high
+        as the line. In pixels of the window's picture, not clipped: a box
+        may lie below the label's rectangle where the caption has more lines
+        than it shows. Blanks at which a line breaks are drawn on no line.
+    */
+    std::vector<Rect> textBoxes(std::size_t from, std::size_t count) const;
+    //! textBoxes() of the first \a part in the caption; none when it has no such part.
+    std::vector<Rect> textBoxes(StringView part) const;
     Font font() const;
 
 private:
+    // One drawn line: characters [start, start + size) of the caption.
+    struct LineSpan
+    {
+        std::size_t start = 0;
+        std::size_t size = 0;
+    };
+    std::vector<LineSpan> layout() const;
+    //! Where a line of \a width pixels begins, as the alignment places it.
+    int lineLeft(int left, int width) const;
     void paint(Picture &picture, const Rect &area, Point origin) const;
 
     Rect m_rect;

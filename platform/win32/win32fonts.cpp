@@ -8,8 +8,45 @@
 #include "win32platform.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace win32 {
+
+namespace {
+
+struct FaceFamily
+{
+    std::wstring_view face;
+    BYTE family;
+};
+
+// The kind of each face the designs and Windows' default GUI font name, so
+// that where a face is missing GDI's font mapper picks one of the same
+// kind: a serif for Times New Roman, not the system's sans-serif.
+constexpr std::array<FaceFamily, 8> FaceFamilies = { {
+        { L"Times New Roman", FF_ROMAN },
+        { L"Arial", FF_SWISS },
+        { L"MS Sans Serif", FF_SWISS },
+        { L"Microsoft Sans Serif", FF_SWISS },
+        { L"MS Shell Dlg", FF_SWISS },
+        { L"MS Shell Dlg 2", FF_SWISS },
+        { L"Tahoma", FF_SWISS },
+        { L"Courier New", FF_MODERN },
+} };
+
+//! The family \a face belongs to; FF_DONTCARE for a face not in the table.
+BYTE familyOf(std::wstring_view face)
+{
+    const auto same = [face](const FaceFamily &f) {
+        return CompareStringOrdinal(f.face.data(), int(f.face.size()), face.data(), int(face.size()),
+                                    TRUE) == CSTR_EQUAL;
+    };
+    const auto it = std::find_if(FaceFamilies.begin(), FaceFamilies.end(), same);
+    return it == FaceFamilies.end() ? BYTE(FF_DONTCARE) : it->family;
+}
+
+} // namespace
 
 Win32Fonts::Win32Fonts() : m_dc(CreateCompatibleDC(nullptr))
 {
@@ -53,9 +90,9 @@ Win32Fonts::Entry &Win32Fonts::entry(const tk::Font &font)
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
-    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     const std::wstring face = font.family.empty() ? m_defaultFace : wide(font.family);
     face.copy(lf.lfFaceName, LF_FACESIZE - 1);
+    lf.lfPitchAndFamily = DEFAULT_PITCH | familyOf(face);
 
     Entry e { font, std::u16string(font.family), CreateFontIndirectW(&lf), 0 };
     if (!e.handle)

@@ -44,7 +44,7 @@ double BoxFonts::advance(const tk::Font &font, tk::StringView text)
 
 int BoxFonts::width(const tk::Font &font, tk::StringView text)
 {
-    return int(text.size()) * (font.pixelSize / 2);
+    return int(text.size()) * glyphWidth(font);
 }
 
 int BoxFonts::lineHeight(const tk::Font &font)
@@ -55,7 +55,7 @@ int BoxFonts::lineHeight(const tk::Font &font)
 void BoxFonts::draw(tk::Picture &picture, const tk::Rect &clip, tk::Point at, const tk::Font &font,
                     tk::StringView text, tk::Rgb32 colour)
 {
-    const int w = font.pixelSize / 2;
+    const int w = glyphWidth(font);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u' ')
             continue;

@@ -13,20 +13,34 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace tk {
+//! How a failing test shows a rectangle.
+inline void PrintTo(const Rect &r, std::ostream *out)
+{
+    *out << r.width << "x" << r.height << " at (" << r.left << ", " << r.top << ")";
+}
+} // namespace tk
 
 namespace testing {
 
 /*!
-    The letters of its font are boxes: each character is half the font's
-    pixel size wide, and every one but the blank is drawn as a filled box
-    one pixel narrower than that, from one pixel below the line's top, the
-    font's pixel size high. A line is the pixel size and two pixels high.
+    The letters of its font are boxes: each character is glyphPercent of the
+    font's pixel size wide (half of it unless a test says otherwise), whole
+    pixels, rounded down, and every one but the blank is drawn as a filled
+    box one pixel narrower than that, from one pixel below the line's top,
+    the font's pixel size high. A line is the pixel size and two pixels high.
 */
 class BoxFonts : public tk::Fonts
 {
 public:
+    //! Each letter's width in per cent of the pixel size: a wider or a narrower face.
+    int glyphPercent = 50;
+    int glyphWidth(const tk::Font &font) const { return font.pixelSize * glyphPercent / 100; }
+
     double advance(const tk::Font &font, tk::StringView text) override;
     int width(const tk::Font &font, tk::StringView text) override;
     int lineHeight(const tk::Font &font) override;
@@ -85,6 +99,7 @@ public:
     std::optional<tk::Image> loadPicture(tk::StringView resource) override;
     std::optional<std::string> loadText(tk::StringView resource) override;
     tk::Fonts &fonts() override { return m_fonts; }
+    BoxFonts &boxFonts() { return m_fonts; }
     tk::Rgb32 systemColour(tk::Colour::System which) override;
     void post(std::function<void()> task) override { m_posted.push_back(std::move(task)); }
     //! Runs posted tasks until quit() or until none is left (then returns -1).

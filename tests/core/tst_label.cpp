@@ -60,6 +60,58 @@ TEST_F(LabelTest, Lines)
     }
 }
 
+struct TextBoxesCase
+{
+    const char *name;
+    tk::StringView caption;
+    int widthPixels;
+    tk::Alignment alignment;
+    tk::StringView part;
+    std::vector<tk::Rect> boxes; // in the window's picture; the label at (0, 0)
+};
+
+// 8-pixel letters, 18-pixel lines.
+const TextBoxesCase TextBoxesCases[] = {
+    { "a word on the first line", u"ab cd", 150, tk::Alignment::Left, u"cd", { { 24, 0, 16, 18 } } },
+    { "a word on a line of its own", u"ab\r\ncd ef", 150, tk::Alignment::Left, u"ef",
+      { { 24, 18, 16, 18 } } },
+    { "words across a break: one box a line", u"aaa bbb ccc", 56, tk::Alignment::Left, u"bbb ccc",
+      { { 32, 0, 24, 18 }, { 0, 18, 24, 18 } } },
+    { "the blank a line breaks at is drawn nowhere", u"aaa bbb ccc", 56, tk::Alignment::Left, u" ccc",
+      { { 0, 18, 24, 18 } } },
+    { "the leading blanks indent", u"  ab", 60, tk::Alignment::Left, u"b", { { 24, 0, 8, 18 } } },
+    { "indent dropped where it would pass the edge", u"   abcdef", 60, tk::Alignment::Left, u"a",
+      { { 0, 0, 8, 18 } } },
+    { "centred", u"ab", 100, tk::Alignment::Centre, u"b", { { 50, 0, 8, 18 } } },
+    { "right-aligned", u"ab\r\nc", 100, tk::Alignment::Right, u"c", { { 92, 18, 8, 18 } } },
+    { "lines below the label's rectangle count too", u"a\r\nb\r\nc\r\nd", 100, tk::Alignment::Left,
+      u"d", { { 0, 54, 8, 18 } } },
+    { "a part the caption has not", u"ab", 100, tk::Alignment::Left, u"x", {} },
+};
+
+TEST_F(LabelTest, TextBoxesAreWhereTheLettersAreDrawn)
+{
+    for (const TextBoxesCase &c : TextBoxesCases) {
+        SCOPED_TRACE(c.name);
+        // 40 pixels high: two lines; the label is transparent over the blue window.
+        tk::Label &label = add({ .rect = { 0, 0, c.widthPixels * 15, 600 }, .caption = c.caption,
+                                       .fore = Red, .backStyle = tk::BackStyle::Transparent,
+                                       .alignment = c.alignment, .font = Font12 });
+        const std::vector<tk::Rect> boxes = label.textBoxes(c.part);
+        EXPECT_EQ(boxes, c.boxes);
+        // Each box holds the part's letters as drawn: red from its first
+        // column to its last letter's last, where the label shows it.
+        for (const tk::Rect &box : boxes) {
+            if (box.top >= 40)
+                continue;
+            EXPECT_EQ(at(box.left, box.top + 1), Red.toRgb32()) << "the first letter's first column";
+            EXPECT_EQ(at(box.right() - 1, box.top + 1), Red.toRgb32()) << "the last letter's last column";
+            EXPECT_EQ(at(box.right(), box.top + 1), Blue.toRgb32()) << "the gap after the last letter";
+        }
+        handle([&] { label.setVisible(false); });
+    }
+}
+
 TEST_F(LabelTest, FontSizeChangesTheLines)
 {
     tk::Label &label = add({ .rect = { 0, 0, 56 * 15, 840 }, .caption = u"aaa bbb ccc", .font = Font12 });

@@ -11,8 +11,10 @@
 #include "platform/win32/win32textbox.h"
 #include "platform/win32/win32window.h"
 
+#include "game/form1.h"
 #include "game/form1design.h"
 #include "help/aboutdesign.h"
+#include "toolkit/program.h"
 
 #include <gtest/gtest.h>
 
@@ -177,16 +179,23 @@ struct FontRow
     tk::Font font;
     const wchar_t *face; // null: the default GUI font's
     int height;          // lfHeight: minus the em square's pixels
+    BYTE family;         // the kind of face, so that a missing one falls back to its like
 };
 
 TEST_F(Win32PlatformTest, fontsAreMadeAsTheDesignsNameThem)
 {
     LOGFONTW gui {};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
-    const std::array<FontRow, 3> rows { {
-            { "start label, 18 points", tk::fontFor(game::LabelFont, 18, units), L"Times New Roman", -24 },
-            { "start label, 12 points", tk::fontFor(game::LabelFont, 12, units), L"Times New Roman", -16 },
-            { "default, 8 points", tk::defaultFont(units), nullptr, -11 },
+    const std::array<FontRow, 6> rows { {
+            { "start label, 18 points", tk::fontFor(game::LabelFont, 18, units), L"Times New Roman", -24,
+              FF_ROMAN },
+            { "start label, 12 points", tk::fontFor(game::LabelFont, 12, units), L"Times New Roman", -16,
+              FF_ROMAN },
+            { "default, 8 points", tk::defaultFont(units), nullptr, -11, FF_SWISS },
+            { "Arial", { .family = u"Arial", .pixelSize = 13 }, L"Arial", -13, FF_SWISS },
+            { "MS Sans Serif", { .family = u"MS Sans Serif", .pixelSize = 11 }, L"MS Sans Serif", -11,
+              FF_SWISS },
+            { "Courier New", { .family = u"Courier New", .pixelSize = 13 }, L"Courier New", -13, FF_MODERN },
     } };
     for (const FontRow &row : rows) {
         LOGFONTW lf {};
@@ -197,6 +206,7 @@ TEST_F(Win32PlatformTest, fontsAreMadeAsTheDesignsNameThem)
         EXPECT_EQ(lf.lfWeight, row.font.weight) << row.name;
         EXPECT_EQ(bool(lf.lfItalic), row.font.italic) << row.name;
         EXPECT_EQ(lf.lfCharSet, row.font.charset) << row.name;
+        EXPECT_EQ(lf.lfPitchAndFamily & 0xf0, row.family) << row.name;
     }
     EXPECT_EQ(game::LabelFont.charset, 204) << "the game's labels ask for Cyrillic letters";
 }
@@ -219,6 +229,34 @@ TEST_F(Win32PlatformTest, measuresAsGdiDrawsAndBreaksLinesAlike)
     EXPECT_EQ(fonts.advance(font, text), double(size.cx)) << "the breaking and the placing agree";
     EXPECT_EQ(fonts.lineHeight(font), tm.tmHeight);
     EXPECT_EQ(fonts.width(font, u""), 0);
+}
+
+// This test's Wine prefix has no faces in the place of Times New Roman:
+// the font mapper must pick a serif face all the same, and the start
+// caption must still fit on one line.
+TEST_F(Win32PlatformTest, startCaptionIsSerifOnOneLine)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, platform.win32Fonts().handle(tk::fontFor(game::LabelFont, 18, units)));
+    TEXTMETRICW tm {};
+    GetTextMetricsW(dc, &tm);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    EXPECT_EQ(tm.tmPitchAndFamily & 0xf0, FF_ROMAN) << "a serif face: GDI chose " << tk::toUtf8(
+            std::u16string(reinterpret_cast<const char16_t *>(face)));
+
+    tk::Program program(platform, units);
+    game::Form1 form1(program);
+    form1.show();
+    ASSERT_TRUE(form1.isLoaded());
+    // Where the blanks that indent it would push it past the edge, the
+    // label drops them rather than break the words.
+    const std::vector<tk::String> lines = form1.Label1->lines();
+    ASSERT_EQ(lines.size(), 1u) << "on one line";
+    EXPECT_TRUE(lines.front().ends_with(u"Старт игры"));
+    form1.unload();
 }
 
 TEST_F(Win32PlatformTest, drawsTextOpaqueAndOnlyInsideTheClip)

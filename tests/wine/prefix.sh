@@ -16,16 +16,29 @@
 # Sans (in its OpenType mark positioning), which Wine takes for the default
 # GUI face "MS Shell Dlg" when it has no Tahoma; real Windows has neither
 # the fault nor that face. DejaVu Sans Condensed stands in for it.
-# Usage: prefix.sh WINE_LOADER WINESERVER PREFIX
+# With FACES "wider", DejaVu Sans stands in for "MS Shell Dlg" instead: a
+# wider default GUI face, as another language's Windows or a larger text
+# setting gives; with "narrower", Nimbus Sans Narrow.
+# Usage: prefix.sh WINE_LOADER WINESERVER PREFIX [FACES]
 set -eu
 
-if [ $# -ne 3 ]; then
-    echo "usage: $0 WINE_LOADER WINESERVER PREFIX" >&2
+if [ $# -ne 3 ] && [ $# -ne 4 ]; then
+    echo "usage: $0 WINE_LOADER WINESERVER PREFIX [designed|wider|narrower]" >&2
     exit 2
 fi
 wine=$1
 wineserver=$2
 WINEPREFIX=$3
+faces=${4:-designed}
+case $faces in
+designed) dialog="DejaVu Sans Condensed" ;;
+wider) dialog="DejaVu Sans" ;;
+narrower) dialog="Nimbus Sans Narrow" ;;
+*)
+    echo "prefix.sh: no such set of faces: $faces" >&2
+    exit 2
+    ;;
+esac
 WINEDEBUG=-all
 WINEDLLOVERRIDES=mscoree,mshtml=
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
@@ -33,7 +46,7 @@ export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 stamp=$WINEPREFIX/.complete
 # The stamp names the Wine that made the prefix and how: another one
 # makes it anew.
-version="$("$wine" --version) fonts-2"
+version="$("$wine" --version) fonts-2 $faces"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     exit 0
 fi
@@ -45,7 +58,7 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '"$1" wineboot -i && "$2" -w' sh "$wine" "$wineserver"
 replacements='HKCU\Software\Wine\Fonts\Replacements'
 for pair in "Times New Roman=Liberation Serif" "Arial=Liberation Sans" "Courier New=Liberation Mono" \
-    "MS Shell Dlg=DejaVu Sans Condensed"; do
+    "MS Shell Dlg=$dialog"; do
     "$wine" reg add "$replacements" /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}" /f >/dev/null
 done
 "$wineserver" -w

@@ -4,7 +4,8 @@
 
 // The Windows build's game window under Wine with a window manager in the
 // X server (run under with_openbox.sh): it stays where it is when its title
-// bar is dragged and when the system menu's Move is used with the keys.
+// bar is dragged and when the system menu's Move is used with the keys, and
+// after a storm of the pupil's events one close ends the program.
 #include "winetest.h"
 
 #include <QTest>
@@ -31,6 +32,7 @@ private slots:
     void cleanupTestCase() { winetest::killWine(); }
     void staysInPlace_data();
     void staysInPlace();
+    void oneCloseEndsTheProgramAfterAStorm();
 };
 
 void tst_WineMove::staysInPlace_data()
@@ -77,6 +79,47 @@ void tst_WineMove::staysInPlace()
 
     QVERIFY(display::closeWindow(id));
     QVERIFY2(program.waitForExit(), "closing the window ends the program");
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void tst_WineMove::oneCloseEndsTheProgramAfterAStorm()
+{
+    winetest::WineProgram program;
+    const QString id = winetest::waitForGame(program, display::look::GameTitle);
+    QVERIFY2(!id.isEmpty(), winetest::missing("the game window shows"));
+    const QRect home = winetest::screenRect(id);
+
+    // Moves and clicks all over the window and its title bar, with no pause
+    // between them, double clicks on the Help label and on the start label,
+    // a press held across the window and the keys that open the system menu.
+    QStringList storm;
+    const QPoint help = home.topLeft() + QPoint(598, 20);
+    const QPoint start = home.topLeft() + QPoint(452, 214);
+    for (int i = 0; i < 400; ++i) {
+        const QPoint p = home.topLeft()
+                + QPoint((i * 97) % home.width(), (i * 61) % (home.height() + 20) - 20);
+        storm << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y());
+        if (i % 23 == 0)
+            storm << QStringLiteral("click") << QStringLiteral("1");
+        if (i % 97 == 0)
+            storm << QStringLiteral("mousemove") << QString::number(help.x()) << QString::number(help.y())
+                  << QStringLiteral("click") << QStringLiteral("--repeat") << QStringLiteral("2")
+                  << QStringLiteral("--delay") << QStringLiteral("30") << QStringLiteral("1");
+        if (i % 131 == 0)
+            storm << QStringLiteral("mousemove") << QString::number(start.x()) << QString::number(start.y())
+                  << QStringLiteral("click") << QStringLiteral("--repeat") << QStringLiteral("2")
+                  << QStringLiteral("--delay") << QStringLiteral("30") << QStringLiteral("1");
+        if (i == 200)
+            storm << QStringLiteral("mousedown") << QStringLiteral("1");
+        if (i == 260)
+            storm << QStringLiteral("mouseup") << QStringLiteral("1") << QStringLiteral("key")
+                  << QStringLiteral("alt") << QStringLiteral("F10") << QStringLiteral("Escape");
+    }
+    display::run(storm);
+    QVERIFY2(!winetest::crashed(), "the storm crashed the program");
+
+    QVERIFY(display::closeWindow(id));
+    QVERIFY2(program.waitForExit(), "one close ends the program");
     QCOMPARE(program.exitCode(), 0);
 }
 

@@ -49,7 +49,7 @@ private slots:
     void linkLabelsCoverTheirOwnText();
 
 private:
-    help::About &about() { return m_game->help.about(); }
+    help::About &about() { return m_game->windows.about(); }
     QFontMetrics metrics(const tk::Label &label) const
     {
         return QFontMetrics(m_game->platform.qtFonts().qfont(label.font()));

@@ -12,10 +12,11 @@
 // object count grew at all or the private bytes by more than 2 MiB.
 //   soak_win32.exe [ROUNDS]      (default 100)
 #include "game/course.h"
+#include "app/gamewindows.h"
+#include "app/resources.h"
 #include "game/form1.h"
 #include "help/about.h"
 #include "help/aboutdesign.h"
-#include "help/helplink.h"
 #include "platform/win32/win32platform.h"
 #include "platform/win32/win32window.h"
 #include "toolkit/program.h"
@@ -255,8 +256,8 @@ public:
     //! Opens the help window with the Help label, enlarges it, closes it.
     void helpWindow()
     {
-        click(*m_form1.window(), m_form1.Label5->bounds());
-        help::About &about = m_help.about();
+        click(*m_form1.window(), m_form1.label5().bounds());
+        help::About &about = m_windows.about();
         if (!about.isLoaded())
             throw std::runtime_error("the Help label did not open the help window");
         const HWND hwnd = handleOf(*about.window());
@@ -287,10 +288,10 @@ public:
     //! course, never over blue.
     void run()
     {
-        const tk::Rect start = m_form1.Label1->bounds();
+        const tk::Rect start = m_form1.label1().bounds();
         settle(100);
         click(*m_form1.window(), start);
-        if (m_form1.Running != 1)
+        if (m_form1.running() != 1)
             throw std::runtime_error("the start label did not start a run");
         tk::Point at { start.left + start.width / 2, start.top + start.height / 2 };
         const HWND hwnd = handleOf(*m_form1.window());
@@ -310,15 +311,15 @@ public:
             // The goal blinks: where the move found it hidden, the player
             // waits on it for the next tick that shows it.
             const ULONGLONG end = GetTickCount64() + 5000;
-            while (k == game::GoalIndex && m_form1.Running != 0 && GetTickCount64() < end) {
+            while (k == game::GoalIndex && m_form1.running() != 0 && GetTickCount64() < end) {
                 MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
                 PostMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
                 deliverPending();
             }
-            if (k < game::GoalIndex && m_form1.Stage != k + 1)
+            if (k < game::GoalIndex && m_form1.stage() != k + 1)
                 throw std::runtime_error("target " + std::to_string(k) + " was not reached");
         }
-        if (m_form1.Running != 0)
+        if (m_form1.running() != 0)
             throw std::runtime_error("the run did not end with the win message");
     }
 
@@ -369,10 +370,10 @@ private:
         return {};
     }
 
-    win32::Win32Platform m_platform { GetModuleHandleW(nullptr) };
+    win32::Win32Platform m_platform { GetModuleHandleW(nullptr), app::Win32Resources };
     tk::Program m_program { m_platform };
-    game::Form1 m_form1 { m_program };
-    help::HelpLink m_help { m_program, m_form1 };
+    app::GameWindows m_windows { m_program };
+    game::Form1 &m_form1 = m_windows.form1;
     std::array<std::vector<tk::Point>, game::CourseLength> m_ways;
     HHOOK m_hook = nullptr;
     int m_errors = 0;

@@ -7,6 +7,7 @@
 // repeats, each link label is as wide as its own text as GDI measures it
 // and covers none of Label5's words, and a click on its first and last
 // letters, through the window's own messages, hands over its own link.
+#include "app/resources.h"
 #include "platform/win32/win32platform.h"
 #include "platform/win32/win32window.h"
 
@@ -65,7 +66,7 @@ protected:
         deliverPending();
     }
 
-    win32::Win32Platform platform { GetModuleHandleW(nullptr) };
+    win32::Win32Platform platform { GetModuleHandleW(nullptr), app::Win32Resources };
     tk::Program program { platform, tk::Units(15) };
     help::About about { program };
     std::vector<tk::String> links;

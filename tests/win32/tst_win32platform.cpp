@@ -253,7 +253,7 @@ TEST_F(Win32PlatformTest, startCaptionIsSerifOnOneLine)
     ASSERT_TRUE(form1.isLoaded());
     // Where the blanks that indent it would push it past the edge, the
     // label drops them rather than break the words.
-    const std::vector<tk::String> lines = form1.Label1->lines();
+    const std::vector<tk::String> lines = form1.label1().lines();
     ASSERT_EQ(lines.size(), 1u) << "on one line";
     EXPECT_TRUE(lines.front().ends_with(u"Старт игры"));
     form1.unload();

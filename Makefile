@@ -36,11 +36,14 @@ run:
 	@cmake --build $(BUILD) -j$(JOBS) --target zigun
 	$(BUILD)/app/zigun
 
-# The Linux build's tests, and the Windows build played under Wine.
+# The Linux build's tests, and the Windows build played under Wine. The
+# tests run side by side, one per core: most of their time is spent waiting
+# for a display, each has its own, and those that share something (the Wine
+# prefix) take turns (RESOURCE_LOCK).
 test: test-deps windows
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZIGUN_WINDOWS_EXE=$(CURDIR)/$(WIN_BUILD)/zigun.exe >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
-	cd $(BUILD) && ctest --output-on-failure
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory windows-test
 
 # The whole suite again with AddressSanitizer, LeakSanitizer and UBSan.
@@ -50,7 +53,7 @@ test: test-deps windows
 test-sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIGUN_SANITIZE=ON >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure --repeat until-pass:2
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS) --repeat until-pass:2
 
 bench: test-deps windows
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -109,18 +109,19 @@ inline std::vector<std::uint32_t> property32(xcb_window_t window, const char *na
 
 //! The title window \a window gives the window manager: its _NET_WM_NAME,
 //! UTF-8 whatever the locale of the program or of this test; none when it
-//! has none or is gone.
-inline std::optional<QString> netWmName(xcb_window_t window)
+//! has none or is gone. The atoms may be given, for many windows in turn.
+inline std::optional<QString> netWmName(xcb_window_t window, xcb_atom_t name = atom("_NET_WM_NAME"),
+                                        xcb_atom_t utf8 = atom("UTF8_STRING"))
 {
     xcb_connection_t *c = connection();
     if (!c)
         return std::nullopt;
-    const auto cookie = xcb_get_property(c, 0, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 4096);
+    const auto cookie = xcb_get_property(c, 0, window, name, utf8, 0, 4096);
     xcb_generic_error_t *error = nullptr;
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
             xcb_get_property_reply(c, cookie, &error), &std::free);
     std::free(error);
-    if (!reply || reply->type == XCB_ATOM_NONE || reply->format != 8)
+    if (!reply || reply->type != utf8 || reply->format != 8)
         return std::nullopt;
     return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
                              xcb_get_property_value_length(reply.get()));
@@ -166,13 +167,14 @@ inline bool viewable(xcb_window_t window)
 inline QStringList findWindows(const QString &regex, int timeoutMs = 15000, bool onlyVisible = true)
 {
     const QRegularExpression pattern(regex);
+    const xcb_atom_t nameAtom = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
     QStringList ids;
     QDeadlineTimer deadline(timeoutMs);
     while (connection()) {
         std::vector<xcb_window_t> windows;
         descendants(root(), windows);
         for (xcb_window_t w : windows) {
-            const auto name = netWmName(w);
+            const auto name = netWmName(w, nameAtom, utf8);
             if (name && pattern.match(*name).hasMatch() && (!onlyVisible || viewable(w)))
                 ids << QString::number(w);
         }

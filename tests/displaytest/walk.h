@@ -15,8 +15,10 @@
 #include "game/course.h"
 
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPoint>
+#include <QScreen>
 #include <QSize>
 #include <QString>
 #include <QThread>
@@ -68,7 +70,14 @@ struct Client
         return { d(l.x()), d(l.y()) };
     }
     //! The client area as the screen shows it now, in device pixels.
-    QImage grab() const { return display::screen().copy(QRect(origin, deviceSize())); }
+    QImage grab() const
+    {
+        const QSize size = deviceSize();
+        return QGuiApplication::primaryScreen()
+                ->grabWindow(0, origin.x(), origin.y(), size.width(), size.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 //! What each logical pixel of the client area shows at stage \a k, or
@@ -94,18 +103,26 @@ inline QString stageDifference(const QImage &shot, const Client &client, int k,
                                const std::vector<std::optional<QRgb>> &picture, QRect except = {})
 {
     const int width = layout::game::Size.width();
+    const QImage rgb = shot.format() == QImage::Format_RGB32 ? shot : shot.convertToFormat(QImage::Format_RGB32);
+    // The logical column and row of each device column and row, once.
+    std::vector<int> column(std::size_t(rgb.width())), row(std::size_t(rgb.height()));
+    for (int x = 0; x < rgb.width(); ++x)
+        column[std::size_t(x)] = client.logical(QPoint(x, 0)).x();
+    for (int y = 0; y < rgb.height(); ++y)
+        row[std::size_t(y)] = client.logical(QPoint(0, y)).y();
     int wrong = 0;
     QString first;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if (except.contains(x, y))
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        const auto *want = picture.data() + std::size_t(row[std::size_t(y)] * width);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const auto &expected = want[column[std::size_t(x)]];
+            if (!expected || (line[x] | 0xff000000u) == *expected || except.contains(x, y))
                 continue;
-            const QPoint l = client.logical(QPoint(x, y));
-            const auto want = picture[std::size_t(l.y() * width + l.x())];
-            const QRgb got = shot.pixel(x, y);
-            if (want && got != *want && wrong++ == 0)
+            if (wrong++ == 0)
                 first = QStringLiteral("device pixel %1 shows %2, logical pixel %3 is %4")
-                                .arg(where(QPoint(x, y)), hex(got), where(l), hex(*want));
+                                .arg(where(QPoint(x, y)), hex(line[x]),
+                                     where(QPoint(column[std::size_t(x)], row[std::size_t(y)])), hex(*expected));
         }
     }
     if (wrong == 0)
@@ -124,7 +141,7 @@ inline QString waitForStage(const Client &client, int k, int timeoutMs = 5000)
         difference = stageDifference(client.grab(), client, k, picture);
         if (difference.isEmpty())
             return difference;
-        QThread::msleep(30);
+        QThread::msleep(50);
     } while (!deadline.hasExpired());
     return difference;
 }

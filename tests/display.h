@@ -412,9 +412,11 @@ private:
     The game window of the program run by \a process once it shows its
     first frame (the field's blue in its far corner), or empty, with a
     warning that says what was not found: the window, one window, or the
-    frame. The window is found by its exact title.
+    frame. The window is found by its exact title. The program's first
+    start on a fresh desktop session may take seconds while the suite runs
+    other tests beside it: the time-out leaves room for that.
 */
-inline QString waitForGame(QProcess &process, int timeoutMs = 15000)
+inline QString waitForGame(QProcess &process, int timeoutMs = 30000)
 {
     if (!process.waitForStarted()) {
         qWarning("the program did not start: %s", qPrintable(process.errorString()));
@@ -423,8 +425,10 @@ inline QString waitForGame(QProcess &process, int timeoutMs = 15000)
     const QStringList ids = findWindows(look::GameTitle, timeoutMs);
     if (ids.size() != 1) {
         if (ids.isEmpty())
-            qWarning("no window titled \"%s\" was found within %d ms; the program %s",
+            qWarning("no window titled \"%s\" was found within %d ms (%d such windows not shown); the "
+                     "program %s",
                      qPrintable(layout::game::Title), timeoutMs,
+                     int(findWindows(look::GameTitle, 0, false).size()),
                      process.state() == QProcess::Running ? "runs" : "has ended");
         else
             qWarning("%d windows titled \"%s\", not one", int(ids.size()), qPrintable(layout::game::Title));
@@ -442,7 +446,7 @@ inline QString waitForGame(QProcess &process, int timeoutMs = 15000)
     return ids.front();
 }
 
-inline QString waitForGame(Program &program, int timeoutMs = 15000)
+inline QString waitForGame(Program &program, int timeoutMs = 30000)
 {
     return waitForGame(program.process(), timeoutMs);
 }

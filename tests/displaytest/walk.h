@@ -104,6 +104,10 @@ inline QString stageDifference(const QImage &shot, const Client &client, int k,
 {
     const int width = layout::game::Size.width();
     const QImage rgb = shot.format() == QImage::Format_RGB32 ? shot : shot.convertToFormat(QImage::Format_RGB32);
+    if (rgb.size() != client.deviceSize())
+        return QStringLiteral("stage %1: %2 x %3 device pixels of the client area on the screen, not %4 x %5")
+                .arg(k).arg(rgb.width()).arg(rgb.height())
+                .arg(client.deviceSize().width()).arg(client.deviceSize().height());
     // The logical column and row of each device column and row, once.
     std::vector<int> column(std::size_t(rgb.width())), row(std::size_t(rgb.height()));
     for (int x = 0; x < rgb.width(); ++x)

@@ -51,12 +51,15 @@ run:
 	$(BUILD)/app/zigun
 
 # The Linux build's tests, the Windows build played under Wine and the
-# page played in headless Chromium.
+# page played in headless Chromium. The tests run side by side, one per
+# core: most of their time is spent waiting for a display, each has its
+# own, and those that share something (the Wine prefix) take turns
+# (RESOURCE_LOCK).
 test: test-deps windows web
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(STRICT) -DZIGUN_WINDOWS_EXE=$(CURDIR)/$(WIN_BUILD)/zigun.exe \
 		-DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
-	cd $(BUILD) && ctest --output-on-failure
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory windows-test
 
 # The whole suite again with AddressSanitizer, LeakSanitizer and UBSan.
@@ -66,7 +69,7 @@ test: test-deps windows web
 test-sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIGUN_SANITIZE=ON $(STRICT) >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure --repeat until-pass:2
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS) --repeat until-pass:2
 
 # `make test` in a Debian 13 (trixie) root made once with debootstrap in
 # DEBIAN13_BUILD, on a fresh copy of the sources, with no locale set: the

@@ -6,12 +6,16 @@
 // move and click as a person would, look at the screen, close windows.
 #pragma once
 
+#include "displaytest/layout.h"
+
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMargins>
 #include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -30,13 +34,17 @@ namespace display {
 
 //! What the game window looks like on an X screen of 24-bit colour.
 namespace look {
-inline const QString GameTitle = QStringLiteral("^ KVE Зигун   v\\.4\\.1$");
+inline const QString GameTitle = layout::exactly(layout::game::Title);
+inline const QString HelpTitle = layout::exactly(layout::help::Title);
+//! The Qt platform's message box: a title that looks empty (a zero-width
+//! space, since Qt puts the program's name in an empty one).
+inline const QString MessageBoxTitle = QStringLiteral("^\u200B$");
 inline constexpr QRgb Blue = 0xff0000ffu;
 inline constexpr QRgb PaleYellow = 0xffffffc0u;
 inline constexpr QRgb PalePink = 0xffffc0ffu;
 inline constexpr QRgb Red = 0xffff0000u;
 inline constexpr QRgb Green = 0xff00ff00u;
-inline constexpr QRect Label1(377, 186, 150, 56); // the start label, in logical pixels
+inline const QRect Label1 = layout::game::Label1; // the start label, in logical pixels
 } // namespace look
 
 inline QString run(const QStringList &args, int timeoutMs = 20000)
@@ -52,24 +60,6 @@ inline QString run(const QStringList &args, int timeoutMs = 20000)
     if (out.endsWith(QLatin1Char('\n')))
         out.chop(1);
     return out;
-}
-
-//! The window ids whose title matches \a regex, waiting up to \a timeoutMs.
-inline QStringList findWindows(const QString &regex, int timeoutMs = 15000, bool onlyVisible = true)
-{
-    QStringList ids;
-    QDeadlineTimer deadline(timeoutMs);
-    do {
-        QStringList args { QStringLiteral("search") };
-        if (onlyVisible)
-            args << QStringLiteral("--onlyvisible");
-        args << QStringLiteral("--name") << regex;
-        ids = run(args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (!ids.isEmpty())
-            return ids;
-        QThread::msleep(50);
-    } while (!deadline.hasExpired());
-    return ids;
 }
 
 //! This test's own connection to the X server, or null off X11.
@@ -115,6 +105,84 @@ inline std::vector<std::uint32_t> property32(xcb_window_t window, const char *na
         return {};
     const auto *items = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
     return { items, items + xcb_get_property_value_length(reply.get()) / 4 };
+}
+
+//! The title window \a window gives the window manager: its _NET_WM_NAME,
+//! UTF-8 whatever the locale of the program or of this test; none when it
+//! has none or is gone. The atoms may be given, for many windows in turn.
+inline std::optional<QString> netWmName(xcb_window_t window, xcb_atom_t name = atom("_NET_WM_NAME"),
+                                        xcb_atom_t utf8 = atom("UTF8_STRING"))
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return std::nullopt;
+    const auto cookie = xcb_get_property(c, 0, window, name, utf8, 0, 4096);
+    xcb_generic_error_t *error = nullptr;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(c, cookie, &error), &std::free);
+    std::free(error);
+    if (!reply || reply->type != utf8 || reply->format != 8)
+        return std::nullopt;
+    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
+//! Every window below \a parent, at any depth: top-level windows, their
+//! window managers' frames and what the frames hold.
+inline void descendants(xcb_window_t parent, std::vector<xcb_window_t> &out)
+{
+    xcb_connection_t *c = connection();
+    xcb_generic_error_t *error = nullptr;
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, parent), &error), &std::free);
+    std::free(error);
+    if (!tree)
+        return; // gone meanwhile
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int k = 0; k < xcb_query_tree_children_length(tree.get()); ++k) {
+        out.push_back(children[k]);
+        descendants(children[k], out);
+    }
+}
+
+//! Whether window \a window and all its ancestors are mapped.
+inline bool viewable(xcb_window_t window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    xcb_generic_error_t *error = nullptr;
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), &error), &std::free);
+    std::free(error);
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+/*!
+    The windows whose title (_NET_WM_NAME) matches \a regex, waiting up to
+    \a timeoutMs for one; with \a onlyVisible, only those that show. The
+    title is read as the window manager reads it, so the search depends on
+    no locale, neither the program's nor this test's.
+*/
+inline QStringList findWindows(const QString &regex, int timeoutMs = 15000, bool onlyVisible = true)
+{
+    const QRegularExpression pattern(regex);
+    const xcb_atom_t nameAtom = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
+    QStringList ids;
+    QDeadlineTimer deadline(timeoutMs);
+    while (connection()) {
+        std::vector<xcb_window_t> windows;
+        descendants(root(), windows);
+        for (xcb_window_t w : windows) {
+            const auto name = netWmName(w, nameAtom, utf8);
+            if (name && pattern.match(*name).hasMatch() && (!onlyVisible || viewable(w)))
+                ids << QString::number(w);
+        }
+        if (!ids.isEmpty() || deadline.hasExpired())
+            break;
+        QThread::msleep(50);
+    }
+    return ids;
 }
 
 /*!
@@ -182,13 +250,7 @@ inline QRect workArea()
 //! Whether window \a id is mapped and all its ancestors too.
 inline bool viewable(const QString &id)
 {
-    xcb_connection_t *c = connection();
-    if (!c)
-        return false;
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> a(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, windowOf(id)), nullptr),
-            &std::free);
-    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    return viewable(windowOf(id));
 }
 
 //! Whether the window manager says window \a id is hidden (minimised).
@@ -242,9 +304,10 @@ inline void startKeyboardMove(const QString &id)
                   { std::uint32_t(at.x()), std::uint32_t(at.y()), MoveKeyboard, 0, FromPager });
 }
 
+//! Window \a id's title (_NET_WM_NAME); "(none)" when it has none.
 inline QString title(const QString &id)
 {
-    return run({ QStringLiteral("getwindowname"), id });
+    return netWmName(windowOf(id)).value_or(QStringLiteral("(none)"));
 }
 
 inline QImage screen()
@@ -299,12 +362,33 @@ inline bool closeWindow(const QString &id)
     return true;
 }
 
+/*!
+    The environment the tests start a program in: this test's own, with a
+    UTF-8 locale, as every desktop session has one. A minimal system or a
+    CI runner may set none, and then Qt and Wine would give the window
+    manager the old-style title (WM_NAME) in raw bytes or question marks.
+*/
+inline QProcessEnvironment programEnvironment(
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+{
+    QString locale;
+    for (const char *name : { "LC_ALL", "LC_CTYPE", "LANG" }) {
+        locale = environment.value(QString::fromLatin1(name));
+        if (!locale.isEmpty())
+            break;
+    }
+    static const QRegularExpression utf8(QStringLiteral("\\.utf-?8(@|$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (!utf8.match(locale).hasMatch())
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
 //! The program under test, started on this display, killed if left over.
 class Program
 {
 public:
-    explicit Program(const QString &binary,
-                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+    explicit Program(const QString &binary, const QProcessEnvironment &environment = programEnvironment())
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setProcessEnvironment(environment);
@@ -323,5 +407,59 @@ public:
 private:
     QProcess m_process;
 };
+
+/*!
+    The game window of the program run by \a process once it shows its
+    first frame (the field's blue in its far corner), or empty, with a
+    warning that says what was not found: the window, one window, or the
+    frame. The window is found by its exact title. The program's first
+    start on a fresh desktop session may take seconds while the suite runs
+    other tests beside it: the time-out leaves room for that.
+*/
+inline QString waitForGame(QProcess &process, int timeoutMs = 30000)
+{
+    if (!process.waitForStarted()) {
+        qWarning("the program did not start: %s", qPrintable(process.errorString()));
+        return QString();
+    }
+    const QStringList ids = findWindows(look::GameTitle, timeoutMs);
+    if (ids.size() != 1) {
+        if (ids.isEmpty())
+            qWarning("no window titled \"%s\" was found within %d ms (%d such windows not shown); the "
+                     "program %s",
+                     qPrintable(layout::game::Title), timeoutMs,
+                     int(findWindows(look::GameTitle, 0, false).size()),
+                     process.state() == QProcess::Running ? "runs" : "has ended");
+        else
+            qWarning("%d windows titled \"%s\", not one", int(ids.size()), qPrintable(layout::game::Title));
+        return QString();
+    }
+    // A window manager may frame and move the window after it first shows
+    // (mutter does, once it has shown it with a short animation): wait
+    // until it stands still for as long as that takes.
+    QDeadlineTimer placed(3000);
+    for (QRect was; windowManagerRuns() && !placed.hasExpired();) {
+        const QRect now = geometry(ids.front());
+        if (now == was && frameExtents(ids.front()).top() > 0)
+            break;
+        was = now;
+        QThread::msleep(400);
+    }
+    const QRect client = geometry(ids.front());
+    QDeadlineTimer deadline(timeoutMs);
+    while (screen().pixel(client.bottomRight() - QPoint(2, 2)) != look::Blue) {
+        if (deadline.hasExpired()) {
+            qWarning("the game window shows no first frame within %d ms", timeoutMs);
+            return QString();
+        }
+        QThread::msleep(20);
+    }
+    return ids.front();
+}
+
+inline QString waitForGame(Program &program, int timeoutMs = 30000)
+{
+    return waitForGame(program.process(), timeoutMs);
+}
 
 } // namespace display

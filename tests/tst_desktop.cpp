@@ -6,13 +6,10 @@
 // kwin or mutter, started by tools/run-with-wm.sh): the window manager's
 // own ways of moving a window (title bar, a drag with Alt or Super held,
 // the keyboard) leave the game window where it is, and a minimised help
-// window comes back with a Help click. On a bare X server there is no
-// window manager to try this with; the checks say so and skip.
+// window comes back with a Help click. It needs a window manager: it runs
+// only under one, and fails without.
 #include "display.h"
 
-#include "help/personal.h"
-
-#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -21,10 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace display::look;
-const QString HelpTitle = u"^"_s
-        + QRegularExpression::escape(QString::fromUtf16(help::personal::AuthorName)) + u"$"_s;
-constexpr QRect HelpLabel(558, 9, 81, 23); // in the game window
-constexpr QPoint Home(3, 22);              // the game window's client area by design
+const QRect HelpLabel = layout::game::Label5; // in the game window
+const QPoint Home = layout::game::Home;       // the game window's client area by design
 
 enum class Move { TitleBarDrag, AltDrag, SuperDrag, KeyboardMove };
 
@@ -94,8 +89,6 @@ private slots:
     void doubleClickOnHelpLeavesHelpOnTop();
 
 private:
-    //! The game window's id once it shows its first frame, or empty.
-    QString startGame(display::Program &program);
     //! Where the game's client area is at every step of \a move, in turn.
     std::vector<QPoint> moveWithTheWindowManager(const QString &game, Move move);
 
@@ -107,21 +100,8 @@ void tst_Desktop::initTestCase()
     const auto check = display::property32(display::root(), "_NET_SUPPORTING_WM_CHECK");
     if (!check.empty())
         m_wm = display::title(QString::number(check.front()));
-    qInfo("window manager: %s", m_wm.isEmpty() ? "none" : qPrintable(m_wm));
-}
-
-QString tst_Desktop::startGame(display::Program &program)
-{
-    if (!program.process().waitForStarted())
-        return QString();
-    const QStringList ids = display::findWindows(GameTitle);
-    if (ids.size() != 1 || program.process().state() != QProcess::Running)
-        return QString();
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()
-           && display::screen().pixel(display::geometry(ids.front()).topLeft() + QPoint(5, 100)) != Blue)
-        QThread::msleep(20);
-    return ids.front();
+    QVERIFY2(!m_wm.isEmpty(), "a window manager manages the screen (tools/run-with-wm.sh starts one)");
+    qInfo("window manager: %s", qPrintable(m_wm));
 }
 
 std::vector<QPoint> tst_Desktop::moveWithTheWindowManager(const QString &game, Move move)
@@ -187,10 +167,8 @@ void tst_Desktop::gameStaysWhereItIs_data()
 void tst_Desktop::gameStaysWhereItIs()
 {
     QFETCH(Move, move);
-    if (m_wm.isEmpty())
-        QSKIP("no window manager: nothing offers to move a window");
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString game = startGame(program);
+    const QString game = display::waitForGame(program);
     QVERIFY2(!game.isEmpty(), "the game window shows");
     // A window manager may first place it elsewhere, to show its frame;
     // whether it comes to its own place is tst_display's to check, here it
@@ -232,10 +210,8 @@ void tst_Desktop::gameStaysWhereItIs()
 
 void tst_Desktop::minimisedHelpComesBackWithHelpClick()
 {
-    if (m_wm.isEmpty())
-        QSKIP("no window manager: nothing minimises a window");
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString game = startGame(program);
+    const QString game = display::waitForGame(program);
     QVERIFY2(!game.isEmpty(), "the game window shows");
     const QPoint helpLabel = display::geometry(game).topLeft() + HelpLabel.center();
     display::click(helpLabel);
@@ -270,10 +246,8 @@ void tst_Desktop::doubleClickOnHelpLeavesHelpOnTop()
     // A beginner double-clicks: the first click opens the help window, the
     // second press makes the window manager raise the game window over it.
     // It must not stay buried: it has no taskbar entry to find it by.
-    if (m_wm.isEmpty())
-        QSKIP("no window manager: nothing raises a window on a click");
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString game = startGame(program);
+    const QString game = display::waitForGame(program);
     QVERIFY2(!game.isEmpty(), "the game window shows");
     const QPoint helpLabel = display::geometry(game).topLeft() + HelpLabel.center();
     display::moveTo(helpLabel);

@@ -5,7 +5,7 @@
 // The real program on an X display (Xvfb), driven with xdotool as a
 // person would: it starts, looks right, stays put, plays, and ends.
 #include "display.h"
-#include "paths.h"
+#include "displaytest/walk.h"
 
 #include <QTest>
 
@@ -17,24 +17,6 @@ using namespace display::look;
 bool isCourse(QRgb c)
 {
     return c == PaleYellow || c == Red || c == Green;
-}
-
-//! A way over the client area of \a shot, never over blue, from \a from
-//! to the nearest pixel of \a goal, in screen positions; empty when none.
-std::vector<QPoint> findWay(const QImage &shot, QRect client, QPoint from, QRgb goal)
-{
-    auto colour = [&](QPoint p) { return shot.pixel(client.topLeft() + p); };
-    const auto way = testing::findWay(
-            client.size(), from, [&](QPoint p) { return colour(p) != Blue; },
-            [&](QPoint p) { return colour(p) == goal; });
-    if (way.empty())
-        return {};
-    // A person's hand skips pixels; every third one will do.
-    std::vector<QPoint> sparse;
-    for (std::size_t k = 0; k < way.size(); k += 3)
-        sparse.push_back(client.topLeft() + way[k]);
-    sparse.push_back(client.topLeft() + way.back());
-    return sparse;
 }
 
 } // namespace
@@ -50,75 +32,9 @@ private slots:
     void completeRunToTheWinMessage();
 
 private:
-    QString startGame(display::Program &program);
     QRect client(const QString &id) { return display::geometry(id); }
-    //! Clicks the start label; returns where the pointer is, or (-1, -1).
-    QPoint startRun(const QRect &client);
-    //! Walks from \a at to the next \a count targets in turn, as a player
-    //! would; returns where the pointer is, or (-1, -1) if one has no way.
-    QPoint walkTargets(const QRect &client, QPoint at, int count);
     bool idleLook(const QRect &client);
 };
-
-QString tst_Display::startGame(display::Program &program)
-{
-    if (!program.process().waitForStarted())
-        return QString();
-    const QStringList ids = display::findWindows(GameTitle);
-    if (ids.size() != 1 || program.process().state() != QProcess::Running) {
-        qWarning() << "windows" << ids << "program" << program.process().state() << program.process().errorString();
-        return QString();
-    }
-    // A window manager may frame and move the window after it first shows
-    // (mutter does, once it has shown it with a short animation): wait
-    // until it stands still for as long as that takes.
-    QDeadlineTimer placed(3000);
-    for (QRect was; display::windowManagerRuns() && !placed.hasExpired();) {
-        const QRect now = client(ids.front());
-        if (now == was && display::frameExtents(ids.front()).top() > 0)
-            break;
-        was = now;
-        QThread::msleep(400);
-    }
-    // Wait for the first frame.
-    const QRect c = client(ids.front());
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && display::screen().pixel(c.topLeft() + QPoint(5, 100)) != Blue)
-        QThread::msleep(20);
-    return ids.front();
-}
-
-QPoint tst_Display::startRun(const QRect &c)
-{
-    display::click(c.topLeft() + Label1.center());
-    QDeadlineTimer deadline(3000);
-    while (display::screen().pixel(c.topLeft() + Label1.bottomLeft()) != PaleYellow) {
-        if (deadline.hasExpired())
-            return { -1, -1 };
-        QThread::msleep(20);
-    }
-    return c.topLeft() + Label1.center();
-}
-
-QPoint tst_Display::walkTargets(const QRect &c, QPoint at, int count)
-{
-    for (int k = 0; k < count; ++k) {
-        // The target shows once the previous one is reached and drawn; until
-        // then the nearest red is the one just reached, under the pointer.
-        std::vector<QPoint> way;
-        auto ahead = [&] { return !way.empty() && way.back() != at; };
-        QDeadlineTimer deadline(3000);
-        while (!ahead() && !deadline.hasExpired())
-            way = findWay(display::screen(), c, at - c.topLeft(), Red);
-        if (!ahead()) {
-            qWarning("no way to target %d", k);
-            return { -1, -1 };
-        }
-        display::movePath(way);
-        at = way.back();
-    }
-    return at;
-}
 
 bool tst_Display::idleLook(const QRect &c)
 {
@@ -133,18 +49,20 @@ bool tst_Display::idleLook(const QRect &c)
 void tst_Display::startsLooksRightAndCloses()
 {
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString id = startGame(program);
+    const QString id = display::waitForGame(program);
     QVERIFY2(!id.isEmpty(), "one game window with the exact caption");
-    QCOMPARE(display::title(id), QStringLiteral(" KVE Зигун   v.4.1"));
+    QCOMPARE(display::title(id), layout::game::Title);
     const QRect c = client(id);
-    QCOMPARE(c.size(), QSize(648, 536));
+    QCOMPARE(c.size(), layout::game::Size);
 
     const QImage shot = display::screen();
     auto at = [&](int x, int y) { return shot.pixel(c.topLeft() + QPoint(x, y)); };
+    auto atPoint = [&](QPoint p) { return at(p.x(), p.y()); };
     QCOMPARE(at(5, 5), Blue);
-    QCOMPARE(at(647, 535), Blue);
-    QCOMPARE(at(378, 240), PalePink);
-    QCOMPARE(at(560, 30), QColor(0xef, 0xef, 0xef).rgb()); // the Help label's button face
+    QCOMPARE(atPoint(c.bottomRight() - c.topLeft()), Blue);
+    QCOMPARE(atPoint(Label1.bottomLeft() + QPoint(1, -1)), PalePink);
+    // The Help label's button face, beside its caption.
+    QCOMPARE(atPoint(layout::game::Label5.bottomLeft() + QPoint(2, -1)), QColor(0xef, 0xef, 0xef).rgb());
     QVERIFY2(idleLook(c), "no course pixel at start");
     // The start caption stands on one line: its letters fill the label's
     // top only, dark pixels in the first text line and none further down.
@@ -164,12 +82,12 @@ void tst_Display::startsLooksRightAndCloses()
 void tst_Display::windowStaysInPlace()
 {
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString id = startGame(program);
-    QVERIFY(!id.isEmpty());
+    const QString id = display::waitForGame(program);
+    QVERIFY2(!id.isEmpty(), "the game window shows");
     // Its place by design; a window manager may move it by up to its
     // frame's width so that the frame shows (xfwm4 keeps title bars on the
     // screen).
-    const QPoint design(3, 22);
+    const QPoint design = layout::game::Home;
     QDeadlineTimer settled(3000);
     while (client(id).topLeft() != design && !settled.hasExpired())
         QThread::msleep(20);
@@ -190,14 +108,12 @@ void tst_Display::windowStaysInPlace()
 void tst_Display::blueEndsTheRun()
 {
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString id = startGame(program);
-    QVERIFY(!id.isEmpty());
+    const QString id = display::waitForGame(program);
+    QVERIFY2(!id.isEmpty(), "the game window shows");
     const QRect c = client(id);
 
-    QPoint at = startRun(c);
-    QVERIFY2(at.x() >= 0, "the run starts");
-    at = walkTargets(c, at, 3);
-    QVERIFY2(at.x() >= 0, "a way to each of the first three targets");
+    const walk::Walk walked = walk::startAndWalk({ c.topLeft() }, 3);
+    QVERIFY2(walked.at, qPrintable(walked.failure));
     // Off the path onto the field: the idle look returns.
     display::moveTo(c.topLeft() + QPoint(20, 20));
     QTRY_VERIFY_WITH_TIMEOUT(idleLook(c), 3000);
@@ -209,36 +125,30 @@ void tst_Display::blueEndsTheRun()
 void tst_Display::completeRunToTheWinMessage()
 {
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString id = startGame(program);
-    QVERIFY(!id.isEmpty());
+    const QString id = display::waitForGame(program);
+    QVERIFY2(!id.isEmpty(), "the game window shows");
     const QRect c = client(id);
+    const walk::Client client { c.topLeft() };
 
-    QPoint at = startRun(c);
-    QVERIFY2(at.x() >= 0, "the run starts");
-    at = walkTargets(c, at, 20);
-    QVERIFY2(at.x() >= 0, "a way to each of the twenty targets");
-    // The goal blinks: walk to it while it shows, then wiggle on it until
-    // the message comes.
+    const walk::Walk walked = walk::startAndWalk(client, game::GoalIndex);
+    QVERIFY2(walked.at, qPrintable(walked.failure));
     QStringList boxes;
-    QDeadlineTimer deadline(15000);
-    while (boxes.isEmpty() && !deadline.hasExpired()) {
-        const auto way = findWay(display::screen(), c, at - c.topLeft(), Green);
-        if (!way.empty()) {
-            display::movePath(way);
-            at = way.back();
-        }
-        display::moveTo(at + QPoint(1, 0));
-        display::moveTo(at);
-        boxes = display::findWindows(QStringLiteral("^\u200B$"), 300);
-    }
+    const bool won = walk::reachGoal(client, *walked.at, [&] {
+        boxes = display::findWindows(MessageBoxTitle, 300);
+        return !boxes.isEmpty();
+    });
+    QVERIFY2(won, "the message box shows once the pointer is on the goal");
     QCOMPARE(boxes.size(), 1);
+    // Under the message the game window still shows the goal's stage, where
+    // the box does not cover it; its input waits for the box.
     QTest::qWait(200);
-    const QImage withBox = display::screen();
-    QVERIFY2(!idleLook(c), "the course stays on screen under the message");
-    Q_UNUSED(withBox);
+    const QRect box = display::frameGeometry(boxes.front()).translated(-c.topLeft());
+    const QString underTheBox = walk::stageDifference(client.grab(), client, game::GoalIndex,
+                                                      walk::stagePicture(game::GoalIndex), box);
+    QVERIFY2(underTheBox.isEmpty(), qPrintable(underTheBox));
 
     display::key(QStringLiteral("Return"));
-    QTRY_VERIFY_WITH_TIMEOUT(display::findWindows(QStringLiteral("^\u200B$"), 100).isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(display::findWindows(MessageBoxTitle, 100).isEmpty(), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(idleLook(c), 3000);
     QVERIFY(display::closeWindow(id));
     QVERIFY(program.waitForExit());

@@ -8,26 +8,20 @@
 // whatever became of the help window.
 #include "display.h"
 
-#include "help/personal.h"
-
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString GameTitle = QStringLiteral("^ KVE Зигун   v\\.4\\.1$");
-const QString HelpTitle = u"^"_s
-        + QRegularExpression::escape(QString::fromUtf16(help::personal::AuthorName)) + u"$"_s;
-constexpr QRgb FieldBlue = 0xff0000ffu;
+using display::look::HelpTitle;
 constexpr QRgb TextBlue = 0xff0000ffu;
-constexpr QRect HelpLabel(558, 9, 81, 23);   // in the game window
-constexpr QSize HelpClient(455, 175);
-constexpr QRect Label6(135 + 6, 104 + 25, 126, 14); // in the help window, through Frame1
-constexpr int EnlargedHeight = 352;          // 5280 twips, frame and all
+const QRect HelpLabel = layout::game::Label5; // in the game window
+const QSize HelpClient = layout::help::Size;
+const QRect Label6 = layout::help::Label6;    // in the help window, through Frame1
+const int EnlargedHeight = layout::help::EnlargedOuterHeight; // frame and all
 
 enum class Help { NeverMade, Closed, Open, Enlarged };
 
@@ -55,26 +49,9 @@ private slots:
     void linkWithoutUrlHandler();
 
 private:
-    //! The game window's id once it shows, or empty.
-    QString waitForGame(QProcess &process);
     //! Clicks the Help label; returns the one help window's id, or empty.
     QString openHelp(const QString &game);
 };
-
-QString tst_HelpWindow::waitForGame(QProcess &process)
-{
-    if (!process.waitForStarted())
-        return QString();
-    const QStringList ids = display::findWindows(GameTitle);
-    if (ids.size() != 1)
-        return QString();
-    const QRect client = display::geometry(ids.front());
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()
-           && display::screen().pixel(client.topLeft() + QPoint(5, 100)) != FieldBlue)
-        QThread::msleep(20);
-    return ids.front();
-}
 
 QString tst_HelpWindow::openHelp(const QString &game)
 {
@@ -86,7 +63,7 @@ QString tst_HelpWindow::openHelp(const QString &game)
 void tst_HelpWindow::opensOneWindowThatBlinksAndGrows()
 {
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString game = waitForGame(program.process());
+    const QString game = display::waitForGame(program);
     QVERIFY2(!game.isEmpty(), "the game window shows");
     QVERIFY2(display::findWindows(HelpTitle, 300).isEmpty(), "no help window at start");
 
@@ -127,7 +104,7 @@ void tst_HelpWindow::opensOneWindowThatBlinksAndGrows()
     }
     // The programs text shows below the frame: dark letters on a white box.
     const QImage shot = display::screen();
-    const QRect text1 = QRect(10, 177, 437, 141).translated(client.topLeft());
+    const QRect text1 = layout::help::Text1.translated(client.topLeft());
     QVERIFY2(hasColour(shot, text1.adjusted(4, 4, -20, -4), 0xff000000u), "the programs text shows");
 
     QVERIFY(display::closeWindow(game));
@@ -148,7 +125,7 @@ void tst_HelpWindow::frameCentredOnTheWorkArea()
 {
     QFETCH(int, loads);
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString game = waitForGame(program.process());
+    const QString game = display::waitForGame(program);
     QVERIFY2(!game.isEmpty(), "the game window shows");
     QString help;
     for (int k = 1; k <= loads; ++k) {
@@ -197,7 +174,7 @@ void tst_HelpWindow::programEndsWithGameWindow()
 {
     QFETCH(Help, help);
     display::Program program(QStringLiteral(ZIGUN_BINARY));
-    const QString game = waitForGame(program.process());
+    const QString game = display::waitForGame(program);
     QVERIFY2(!game.isEmpty(), "the game window shows");
     if (help != Help::NeverMade) {
         const QString id = openHelp(game);
@@ -223,7 +200,7 @@ void tst_HelpWindow::linkWithoutUrlHandler()
 {
     // No program on the path opens links: the hand-over fails, the error
     // ends the click's handler, and the program goes on.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = display::programEnvironment();
     for (const char *name : { "BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
                               "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID" })
         environment.remove(QString::fromLatin1(name));
@@ -231,11 +208,11 @@ void tst_HelpWindow::linkWithoutUrlHandler()
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZIGUN_BINARY), {});
-    const QString game = waitForGame(process);
+    const QString game = display::waitForGame(process);
     QVERIFY2(!game.isEmpty(), "the game window shows");
     const QString help = openHelp(game);
     QVERIFY2(!help.isEmpty(), "the help window opens");
-    const QPoint label9 = display::geometry(help).topLeft() + QPoint(135 + 236 + 20, 104 + 13 + 6);
+    const QPoint label9 = display::geometry(help).topLeft() + layout::help::Label9.topLeft() + QPoint(20, 6);
     display::click(label9);
     QByteArray errors;
     QDeadlineTimer deadline(5000);

@@ -8,9 +8,8 @@
 // the mapping from the pointer to the pixel read back all stay as designed.
 // The ratio comes from this test's QT_SCALE_FACTOR, which it hands to the
 // program and does not use itself: the test sees the screen's own pixels.
-#include "course_look.h"
 #include "display.h"
-#include "paths.h"
+#include "displaytest/walk.h"
 
 #include "game/course.h"
 
@@ -25,22 +24,14 @@
 namespace {
 
 using namespace display::look;
-constexpr QSize Client(648, 536);            // logical pixels
-constexpr QRect Label5(558, 9, 81, 23);      // the Help label
+using walk::hex;
+using walk::where;
+const QSize Client = layout::game::Size;    // logical pixels
+const QRect Label5 = layout::game::Label5;  // the Help label
 // Segment 9 runs level along y = 511 from x = 25 to x = 626.
 constexpr int Segment9 = 9;
 constexpr int Segment9Y = 511;
 constexpr int Segment9ProbeX = 300;
-
-QString where(QPoint p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
-}
-
-QString hex(QRgb c)
-{
-    return QStringLiteral("#%1").arg(c & 0xffffffu, 6, 16, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -59,32 +50,13 @@ private slots:
 
 private:
     QProcessEnvironment environment(double ratio) const;
-    QString startGame(display::Program &program);
     //! The logical pixel that a pointer on device pixel \a d of the client
     //! area reports: Qt divides by the ratio and rounds. The device pixel
     //! shows that pixel.
-    QPoint logical(QPoint d) const
-    {
-        auto l = [this](int v, int size) { return std::clamp(int(std::floor(v / m_ratio + 0.5)), 0, size - 1); };
-        return { l(d.x(), Client.width()), l(d.y(), Client.height()) };
-    }
-    QSize deviceClient() const
-    {
-        return { int(std::lround(Client.width() * m_ratio)), int(std::lround(Client.height() * m_ratio)) };
-    }
-    //! The first device pixel of the client area that does not show the
-    //! course at stage \a k, described; empty when all do.
-    QString mismatchAtStage(const QImage &shot, QPoint origin, int k) const;
-    //! Waits until the screen shows stage \a k; empty or the last mismatch.
-    QString waitForStage(QPoint origin, int k) const;
-    //! Moves along a way to the nearest pixel of \a goal, in device pixels.
-    std::optional<QPoint> walkTo(QPoint origin, QPoint at, QRgb goal) const;
+    QPoint logical(QPoint d) const { return walk::Client { {}, m_ratio }.logical(d); }
+    QSize deviceClient() const { return walk::Client { {}, m_ratio }.deviceSize(); }
     //! The first device pixel that shows logical pixel \a l.
-    QPoint device(QPoint l) const
-    {
-        auto d = [this](int v) { return std::max(0, int(std::ceil((v - 0.5) * m_ratio))); };
-        return { d(l.x()), d(l.y()) };
-    }
+    QPoint device(QPoint l) const { return walk::Client { {}, m_ratio }.device(l); }
 
     const double m_ratio;
 };
@@ -99,78 +71,9 @@ void tst_HiDpi::initTestCase()
 
 QProcessEnvironment tst_HiDpi::environment(double ratio) const
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = display::programEnvironment();
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
     return env;
-}
-
-QString tst_HiDpi::startGame(display::Program &program)
-{
-    if (!program.process().waitForStarted())
-        return QString();
-    const QStringList ids = display::findWindows(GameTitle);
-    if (ids.size() != 1 || program.process().state() != QProcess::Running)
-        return QString();
-    // Wait for the first frame: the field's blue at the far corner.
-    const QRect c = display::geometry(ids.front());
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()
-           && display::screen().pixel(c.bottomRight() - QPoint(2, 2)) != Blue)
-        QThread::msleep(20);
-    return ids.front();
-}
-
-QString tst_HiDpi::mismatchAtStage(const QImage &shot, QPoint origin, int k) const
-{
-    // The course's logical picture once, then every device pixel against it.
-    std::vector<std::optional<QRgb>> expected(std::size_t(Client.width() * Client.height()));
-    for (int y = 0; y < Client.height(); ++y)
-        for (int x = 0; x < Client.width(); ++x)
-            expected[std::size_t(y * Client.width() + x)] = testing::expectedAtStage(k, QPoint(x, y));
-    const QSize size = deviceClient();
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QPoint l = logical(QPoint(x, y));
-            const auto want = expected[std::size_t(l.y() * Client.width() + l.x())];
-            const QRgb got = shot.pixel(origin + QPoint(x, y));
-            if (want && got != *want)
-                return QStringLiteral("stage %1: device pixel %2 shows %3, logical pixel %4 is %5")
-                        .arg(k).arg(where(QPoint(x, y)), hex(got), where(l), hex(*want));
-        }
-    }
-    return QString();
-}
-
-QString tst_HiDpi::waitForStage(QPoint origin, int k) const
-{
-    QString mismatch;
-    QDeadlineTimer deadline(3000);
-    do {
-        mismatch = mismatchAtStage(display::screen(), origin, k);
-        if (mismatch.isEmpty())
-            return mismatch;
-        QThread::msleep(30);
-    } while (!deadline.hasExpired());
-    return mismatch;
-}
-
-std::optional<QPoint> tst_HiDpi::walkTo(QPoint origin, QPoint at, QRgb goal) const
-{
-    const QImage shot = display::screen();
-    auto colour = [&](QPoint p) { return shot.pixel(origin + p); };
-    const auto way = testing::findWay(
-            deviceClient(), at - origin, [&](QPoint p) { return colour(p) != Blue; },
-            [&](QPoint p) { return colour(p) == goal; });
-    if (way.empty())
-        return std::nullopt;
-    // A hand skips pixels: about every third logical pixel.
-    const auto step = std::size_t(std::max(1.0, std::round(3 * m_ratio)));
-    std::vector<QPoint> moves;
-    for (std::size_t i = 0; i < way.size(); i += step)
-        moves.push_back(origin + way[i]);
-    moves.push_back(origin + way.back());
-    display::movePath(moves);
-    return moves.back();
 }
 
 void tst_HiDpi::looksTheSameAtTheRatio()
@@ -179,7 +82,7 @@ void tst_HiDpi::looksTheSameAtTheRatio()
     QImage reference;
     {
         display::Program program(QStringLiteral(ZIGUN_BINARY), environment(1.0));
-        const QString id = startGame(program);
+        const QString id = display::waitForGame(program);
         QVERIFY2(!id.isEmpty(), "the game window at a ratio of 1");
         const QRect c = display::geometry(id);
         QCOMPARE(c.size(), Client);
@@ -189,7 +92,7 @@ void tst_HiDpi::looksTheSameAtTheRatio()
     }
 
     display::Program program(QStringLiteral(ZIGUN_BINARY), environment(m_ratio));
-    const QString id = startGame(program);
+    const QString id = display::waitForGame(program);
     QVERIFY2(!id.isEmpty(), "one game window with the exact caption");
     const QRect c = display::geometry(id);
     QCOMPARE(c.size(), deviceClient());
@@ -222,15 +125,16 @@ void tst_HiDpi::looksTheSameAtTheRatio()
 void tst_HiDpi::completeRunAtTheRatio()
 {
     display::Program program(QStringLiteral(ZIGUN_BINARY), environment(m_ratio));
-    const QString id = startGame(program);
+    const QString id = display::waitForGame(program);
     QVERIFY2(!id.isEmpty(), "one game window with the exact caption");
-    const QPoint origin = display::geometry(id).topLeft();
+    const walk::Client client { display::geometry(id).topLeft(), m_ratio };
+    const QPoint origin = client.origin;
 
     QPoint at = origin + device(Label1.center());
     display::click(at);
     for (int k = 0; k < game::GoalIndex; ++k) {
         // The whole picture, to the device pixel, before every step.
-        const QString mismatch = waitForStage(origin, k);
+        const QString mismatch = walk::waitForStage(client, k, 3000);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         if (k == Segment9) {
             // Its band, 20 logical pixels across between the centres of its
@@ -253,25 +157,20 @@ void tst_HiDpi::completeRunAtTheRatio()
                 QVERIFY2(rows == 2 * (game::SegmentWidthPixels + 1),
                          qPrintable(QStringLiteral("%1 device rows, not twice 21").arg(rows)));
         }
-        const auto reached = walkTo(origin, at, Red);
+        const auto reached = walk::walkTo(client, at, Red);
         QVERIFY2(reached, qPrintable(QStringLiteral("a way to target %1").arg(k)));
         at = *reached;
     }
+    const QString goalStage = walk::waitForStage(client, game::GoalIndex, 3000);
+    QVERIFY2(goalStage.isEmpty(), qPrintable(goalStage));
 
-    // The goal blinks: walk to it while it shows, then wiggle on it until
-    // the win message comes.
-    QStringList boxes;
-    QDeadlineTimer deadline(15000);
-    while (boxes.isEmpty() && !deadline.hasExpired()) {
-        if (const auto reached = walkTo(origin, at, Green))
-            at = *reached;
-        display::moveTo(at + QPoint(1, 0));
-        display::moveTo(at);
-        boxes = display::findWindows(QStringLiteral("^\u200B$"), 300);
-    }
-    QCOMPARE(boxes.size(), 1);
+    const bool won = walk::reachGoal(client, at, [] {
+        return !display::findWindows(MessageBoxTitle, 300).isEmpty();
+    });
+    QVERIFY2(won, "the message box shows once the pointer is on the goal");
+    QCOMPARE(display::findWindows(MessageBoxTitle, 0).size(), 1);
     display::key(QStringLiteral("Return"));
-    QTRY_VERIFY_WITH_TIMEOUT(display::findWindows(QStringLiteral("^\u200B$"), 100).isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(display::findWindows(MessageBoxTitle, 100).isEmpty(), 3000);
     QTRY_COMPARE_WITH_TIMEOUT(display::screen().pixel(origin + device(Label1.bottomLeft())), PalePink, 3000);
 
     QVERIFY(display::closeWindow(id));

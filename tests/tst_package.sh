@@ -12,12 +12,13 @@
 # warning in it, and the program in it is built with Debian's hardening.
 # Fortified calls need the optimiser: an unoptimised build (the sanitizers')
 # says "unoptimised" as its fourth argument and is spared that one check.
-#   tst_package.sh CPACK BUILD-DIR XCLOSE [optimised|unoptimised]
+#   tst_package.sh CPACK BUILD-DIR XCLOSE XFIND [optimised|unoptimised]
 set -eu
 cpack=$1
 build=$2
 xclose=$3
-optimised=${4:-optimised}
+xfind=$4
+optimised=${5:-optimised}
 id=org.example.zigun
 arch=$(dpkg --print-architecture)
 
@@ -113,10 +114,10 @@ fi
 if readelf -S -W "$program" | grep -F '.comment' >&2; then
     fail "usr/bin/zigun has a .comment section"
 fi
-"$root/usr/bin/zigun" &
+# In a UTF-8 locale, as on a desktop, whatever this test's own.
+LC_ALL=C.UTF-8 "$root/usr/bin/zigun" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ KVE Зигун   v\.4\.1$' | head -n 1) || true
-[ -n "$window" ] || fail "no game window from the unpacked program"
+window=$("$xfind" game 20) || fail "no game window from the unpacked program"
 [ "$(xdotool getwindowpid "$window")" = "$pid" ] || fail "the window is not the unpacked program's"
 "$xclose" "$window" || fail "cannot ask the window to close"
 tries=0

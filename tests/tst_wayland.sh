@@ -12,12 +12,13 @@
 # Xwayland, draws its first frame (the blue field, the pale pink start
 # label, read back from the window), and closing the window ends it with
 # status 0.
-#   tst_wayland.sh weston|mutter|kwin ZIGUN XPIXEL XCLOSE
+#   tst_wayland.sh weston|mutter|kwin ZIGUN XPIXEL XCLOSE XFIND
 set -eu
 compositor=$1
 zigun=$2
 xpixel=$3
 xclose=$4
+xfind=$5
 socket=zigun-test
 
 scratch=$(mktemp -d)
@@ -105,16 +106,15 @@ if [ -s "$scratch/bus" ]; then
     export DBUS_SESSION_BUS_ADDRESS
 fi
 
+# A desktop session has a UTF-8 locale, whatever this test's own.
 env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR WAYLAND_DISPLAY="$socket" XDG_RUNTIME_DIR="$runtime" \
-    XDG_SESSION_TYPE=wayland DISPLAY="$display" "$zigun" &
+    XDG_SESSION_TYPE=wayland DISPLAY="$display" LC_ALL=C.UTF-8 "$zigun" &
 pid=$!
 
-window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^ KVE Зигун   v\.4\.1$' \
-    | head -n 1) || true
-if [ -z "$window" ]; then
+if ! window=$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$xfind" game 20); then
     kill -0 "$pid" 2>/dev/null \
-        && fail "no X11 window through Xwayland: the program runs as a native Wayland program"
-    fail "the program ended without a window"
+        && fail "the game window was not found on Xwayland's display $display; the program is still running"
+    fail "the game window was not found on Xwayland's display $display; the program has ended"
 fi
 
 # The first frame: the blue field and the pale pink start label.

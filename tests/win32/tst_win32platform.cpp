@@ -25,6 +25,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -334,7 +335,7 @@ TEST_F(Win32PlatformTest, gameWindowIsFixedImmovableAndInTheTaskbar)
 {
     Win32Window &window = open(game::WindowDesign);
     HWND hwnd = window.handle();
-    EXPECT_EQ(windowText(hwnd), L" KVE Зигун   v.4.1");
+    EXPECT_EQ(windowText(hwnd), std::wstring(game::text::Caption.begin(), game::text::Caption.end()));
     const RECT client = clientOnScreen(hwnd);
     EXPECT_EQ(client.right - client.left, 648);
     EXPECT_EQ(client.bottom - client.top, 536);
@@ -373,7 +374,8 @@ TEST_F(Win32PlatformTest, helpWindowIsACentredDialogWithNoTaskbarEntry)
 {
     Win32Window &window = open(help::WindowDesign);
     HWND hwnd = window.handle();
-    EXPECT_EQ(windowText(hwnd), L"Иванов Иван Иванович");
+    const std::u16string_view author = help::personal::AuthorName;
+    EXPECT_EQ(windowText(hwnd), std::wstring(author.begin(), author.end()));
     EXPECT_EQ(GetWindow(hwnd, GW_OWNER), platform.hiddenOwner()) << "owned: no taskbar button";
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU) << "a close box";

@@ -42,6 +42,12 @@ esac
 WINEDEBUG=-all
 WINEDLLOVERRIDES=mscoree,mshtml=
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+# Made in a UTF-8 locale, as every desktop has and as the tests run Wine
+# in (winetest.h), whatever this script's own.
+case ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} in
+    *.[Uu][Tt][Ff]-8 | *.[Uu][Tt][Ff]8 | *.[Uu][Tt][Ff]-8@* | *.[Uu][Tt][Ff]8@*) ;;
+    *) LC_ALL=C.UTF-8 && export LC_ALL ;;
+esac
 
 stamp=$WINEPREFIX/.complete
 # The stamp names the Wine that made the prefix and how: another one

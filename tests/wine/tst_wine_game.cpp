@@ -6,8 +6,7 @@
 // with xdotool as a person would: its title and size, its idle picture
 // beside the Linux build's, a run ended on the blue, one whole run to the
 // win message, and its end.
-#include "course_look.h"
-#include "paths.h"
+#include "displaytest/walk.h"
 #include "winetest.h"
 
 #include <QTest>
@@ -19,25 +18,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace display::look;
+using walk::hex;
+using walk::where;
 
-const QString Title = QStringLiteral(" KVE Зигун   v.4.1");
+const QString Title = layout::game::Title;
 const QString WinMessage = QStringLiteral(
         "Молодец, Вы прошли испытание\\r\\n\\r\\n               Позовите преподавателя");
 constexpr QSize ClientSize(648, 536);
 constexpr QPoint Home(3, 22);
-constexpr QRect Label5(558, 9, 81, 23); // the Help label
+const QRect Label5 = layout::game::Label5; // the Help label
 constexpr int LineHeight = 28;          // the start caption's one line, at most
 constexpr int ColourBtnFace = 15;       // GetSysColor's index of the button face
-
-QString where(QPoint p)
-{
-    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
-}
-
-QString hex(QRgb c)
-{
-    return QStringLiteral("#%1").arg(c & 0xffffffu, 6, 16, QLatin1Char('0'));
-}
 
 bool isCourse(QRgb c)
 {
@@ -95,42 +86,6 @@ QString idleDifference(const QImage &shot, const QImage &linux, QRgb buttonFace)
     return QString();
 }
 
-//! Where the client area \a shot differs from stage \a k; empty when not.
-QString stageDifference(const QImage &shot, int k)
-{
-    int wrong = 0;
-    QString first;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            const auto expected = testing::expectedAtStage(k, { x, y });
-            if (expected && shot.pixel(x, y) != *expected) {
-                if (wrong++ == 0)
-                    first = QStringLiteral("%1 is %2, not %3").arg(where({ x, y }), hex(shot.pixel(x, y)), hex(*expected));
-            }
-        }
-    }
-    if (wrong == 0)
-        return QString();
-    return QStringLiteral("stage %1: %2 pixels differ; %3").arg(k).arg(wrong).arg(first);
-}
-
-//! A way over the client area of \a shot, never over blue, from \a from
-//! to the nearest pixel of \a goal, in screen positions; empty when none.
-std::vector<QPoint> findWay(const QImage &shot, QPoint origin, QPoint from, QRgb goal)
-{
-    const auto way = testing::findWay(
-            shot.size(), from, [&](QPoint p) { return shot.pixel(p) != Blue; },
-            [&](QPoint p) { return shot.pixel(p) == goal; });
-    if (way.empty())
-        return {};
-    // A person's hand skips pixels; every third one will do.
-    std::vector<QPoint> sparse;
-    for (std::size_t k = 0; k < way.size(); k += 3)
-        sparse.push_back(origin + way[k]);
-    sparse.push_back(origin + way.back());
-    return sparse;
-}
-
 } // namespace
 
 class tst_WineGame : public QObject
@@ -149,37 +104,25 @@ private:
     QImage client() const { return display::screen().copy(m_client); }
     //! Waits up to \a timeoutMs for the idle picture; what differs, or empty.
     QString waitForIdle(int timeoutMs);
-    //! Clicks the start label; returns where the pointer is, or (-1, -1).
-    QPoint startRun();
-    //! Waits up to \a timeoutMs for the picture of stage \a k; what
-    //! differs, or empty.
-    QString waitForStage(int k, int timeoutMs);
-    //! Walks from \a at to the next \a count targets in turn, checking each
-    //! stage's picture on the way; returns where the pointer is, or
-    //! (-1, -1) with the reason in m_failure.
-    QPoint walkTargets(QPoint at, int count);
 
     QImage m_linuxIdle;
     QRgb m_buttonFace = 0;
     QRect m_client;
-    QString m_failure;
 };
 
 void tst_WineGame::initTestCase()
 {
     winetest::killWine();
     // The Linux build's idle picture, on this same screen.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = display::programEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     display::Program linux(QStringLiteral(ZIGUN_BINARY), environment);
-    const QStringList ids = display::findWindows(display::look::GameTitle);
-    QCOMPARE(ids.size(), 1);
-    const QRect c = display::geometry(ids.front());
-    QTRY_COMPARE_WITH_TIMEOUT(display::screen().pixel(c.topLeft() + QPoint(5, 100)), Blue, 10000);
+    const QString id = display::waitForGame(linux);
+    QVERIFY2(!id.isEmpty(), "the Linux build's game window shows");
     QTest::qWait(300);
-    m_linuxIdle = display::screen().copy(c);
+    m_linuxIdle = display::screen().copy(display::geometry(id));
     QCOMPARE(m_linuxIdle.size(), ClientSize);
-    QVERIFY(display::closeWindow(ids.front()));
+    QVERIFY(display::closeWindow(id));
     QVERIFY(linux.waitForExit());
 
     m_buttonFace = winetest::systemColour(ColourBtnFace);
@@ -193,7 +136,7 @@ void tst_WineGame::cleanupTestCase()
 
 QString tst_WineGame::startGame(winetest::WineProgram &program)
 {
-    const QString id = winetest::waitForGame(program, GameTitle);
+    const QString id = winetest::waitForGame(program);
     if (!id.isEmpty())
         m_client = winetest::screenRect(id);
     return id;
@@ -210,48 +153,6 @@ QString tst_WineGame::waitForIdle(int timeoutMs)
         QThread::msleep(50);
     } while (!deadline.hasExpired());
     return difference;
-}
-
-QPoint tst_WineGame::startRun()
-{
-    display::click(m_client.topLeft() + Label1.center());
-    QDeadlineTimer deadline(5000);
-    while (client().pixel(Label1.bottomLeft()) != PaleYellow) {
-        if (deadline.hasExpired())
-            return { -1, -1 };
-        QThread::msleep(20);
-    }
-    return m_client.topLeft() + Label1.center();
-}
-
-QString tst_WineGame::waitForStage(int k, int timeoutMs)
-{
-    QString difference;
-    QDeadlineTimer deadline(timeoutMs);
-    do {
-        difference = stageDifference(client(), k);
-    } while (!difference.isEmpty() && !deadline.hasExpired());
-    return difference;
-}
-
-QPoint tst_WineGame::walkTargets(QPoint at, int count)
-{
-    for (int k = 0; k < count; ++k) {
-        // Stage k shows once target k - 1 is reached and drawn.
-        const QString difference = waitForStage(k, 5000);
-        if (!difference.isEmpty()) {
-            m_failure = difference;
-            return { -1, -1 };
-        }
-        const auto way = findWay(client(), m_client.topLeft(), at - m_client.topLeft(), Red);
-        if (way.empty()) {
-            m_failure = QStringLiteral("no way to target %1").arg(k);
-            return { -1, -1 };
-        }
-        display::movePath(way);
-        at = way.back();
-    }
-    return at;
 }
 
 void tst_WineGame::startsLooksRightAndCloses()
@@ -282,10 +183,8 @@ void tst_WineGame::blueEndsTheRun()
     const QString id = startGame(program);
     QVERIFY(!id.isEmpty());
 
-    QPoint at = startRun();
-    QVERIFY2(at.x() >= 0, "the run starts");
-    at = walkTargets(at, 3);
-    QVERIFY2(at.x() >= 0, winetest::missing(qPrintable(m_failure)).constData());
+    const walk::Walk walked = walk::startAndWalk({ m_client.topLeft() }, 3);
+    QVERIFY2(walked.at, winetest::missing(qPrintable(walked.failure)).constData());
     // Off the path onto the field: the idle picture returns.
     display::moveTo(m_client.topLeft() + QPoint(20, 20));
     const QString difference = waitForIdle(3000);
@@ -302,14 +201,12 @@ void tst_WineGame::completeRunToTheWinMessage()
     const QString id = startGame(program);
     QVERIFY(!id.isEmpty());
 
-    QPoint at = startRun();
-    QVERIFY2(at.x() >= 0, "the run starts");
-    at = walkTargets(at, game::GoalIndex);
-    QVERIFY2(at.x() >= 0, winetest::missing(qPrintable(m_failure)).constData());
+    const walk::Client board { m_client.topLeft() };
+    const walk::Walk walked = walk::startAndWalk(board, game::GoalIndex);
+    QVERIFY2(walked.at, winetest::missing(qPrintable(walked.failure)).constData());
 
-    // The goal's stage: the course as for the others, the goal blinking.
-    const QString difference = waitForStage(game::GoalIndex, 5000);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // The goal's stage (startAndWalk waited for its picture), the goal
+    // blinking.
     const QPoint goal = testing::targetCentre(game::GoalIndex);
     bool shown = false, hidden = false;
     QDeadlineTimer blink(5000);
@@ -319,19 +216,11 @@ void tst_WineGame::completeRunToTheWinMessage()
     }
     QVERIFY2(shown && hidden, "the goal blinks");
 
-    // Walk to the goal while it shows, then wiggle on it until the message comes.
     std::vector<winetest::MessageBox> messages;
-    QDeadlineTimer deadline(15000);
-    while (messages.empty() && !deadline.hasExpired()) {
-        const auto way = findWay(client(), m_client.topLeft(), at - m_client.topLeft(), Green);
-        if (!way.empty()) {
-            display::movePath(way);
-            at = way.back();
-        }
-        display::moveTo(at + QPoint(1, 0));
-        display::moveTo(at);
+    walk::reachGoal(board, *walked.at, [&] {
         messages = winetest::messageBoxes();
-    }
+        return !messages.empty();
+    });
     QVERIFY2(!messages.empty(), winetest::missing("the win message shows"));
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages.front().title, QString(u""_s));

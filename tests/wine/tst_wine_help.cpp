@@ -7,10 +7,7 @@
 // the game window, with the help window open or never opened.
 #include "winetest.h"
 
-#include "help/personal.h"
-
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -18,12 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString HelpTitle = QString::fromUtf16(help::personal::AuthorName);
-const QString HelpTitleRegex = u"^"_s + QRegularExpression::escape(HelpTitle) + u"$"_s;
-constexpr QRect HelpLabel(558, 9, 81, 23);          // in the game window
-constexpr QSize HelpClient(455, 175);
-constexpr QRect Label6(135 + 6, 104 + 25, 126, 14); // "Другие мои программы", through Frame1
-constexpr int EnlargedOuterHeight = 352;             // 5280 twips, title bar and borders included
+const QString HelpTitle = layout::help::Title;
+const QString HelpTitleRegex = display::look::HelpTitle;
+const QRect HelpLabel = layout::game::Label5;  // in the game window
+const QSize HelpClient = layout::help::Size;
+const QRect Label6 = layout::help::Label6;     // "Другие мои программы", through Frame1
+const int EnlargedOuterHeight = layout::help::EnlargedOuterHeight; // title bar and borders included
 
 enum class Help { NeverOpened, Open, Enlarged };
 
@@ -75,7 +72,7 @@ bool tst_WineHelp::enlarge(const QString &help)
 void tst_WineHelp::opensOneCentredWindowThatGrows()
 {
     winetest::WineProgram program;
-    const QString game = winetest::waitForGame(program, display::look::GameTitle);
+    const QString game = winetest::waitForGame(program);
     QVERIFY2(!game.isEmpty(), winetest::missing("the game window shows"));
     QVERIFY2(display::findWindows(HelpTitleRegex, 300).isEmpty(), "no help window at start");
 
@@ -125,7 +122,7 @@ void tst_WineHelp::programEndsWithGameWindow()
 {
     QFETCH(Help, help);
     winetest::WineProgram program;
-    const QString game = winetest::waitForGame(program, display::look::GameTitle);
+    const QString game = winetest::waitForGame(program);
     QVERIFY2(!game.isEmpty(), winetest::missing("the game window shows"));
     if (help != Help::NeverOpened) {
         const QString id = openHelp(game);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral(" KVE Зигун   v.4.1");
+const QString Title = layout::game::Title;
 
 enum class Move { TitleBarDrag, SystemMenuMove };
 
@@ -46,7 +46,7 @@ void tst_WineMove::staysInPlace()
 {
     QFETCH(Move, move);
     winetest::WineProgram program;
-    const QString id = winetest::waitForGame(program, display::look::GameTitle);
+    const QString id = winetest::waitForGame(program);
     QVERIFY2(!id.isEmpty(), winetest::missing("the game window shows"));
     const QRect home = winetest::screenRect(id);
     QVERIFY2(home.top() > 0, "the window manager gives it a title bar");

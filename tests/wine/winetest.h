@@ -44,12 +44,13 @@ inline QString exeClass()
 
 /*!
     The environment every Wine process of the tests runs in: the tests'
-    own prefix, no debug output, and no search for Mono and Gecko, which
-    the prefix was made without.
+    own prefix, no debug output, no search for Mono and Gecko, which the
+    prefix was made without, and a UTF-8 locale, as the programs started on
+    the display have.
 */
 inline QProcessEnvironment environment()
 {
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment e = display::programEnvironment();
     e.insert(QStringLiteral("WINEPREFIX"), paths::Prefix);
     e.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     e.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
@@ -156,28 +157,13 @@ inline QRgb systemColour(int index)
     return 0;
 }
 
-inline QString xprop(const QString &id, const QString &property)
-{
-    QProcess p;
-    p.start(QStringLiteral("xprop"), { QStringLiteral("-id"), id, QStringLiteral("-notype"), property });
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-        return QString();
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
 /*!
     The X window's title exactly as the window manager gets it (its
     _NET_WM_NAME), or "(none)" when it has none.
 */
 inline QString netWmName(const QString &id)
 {
-    // _NET_WM_NAME = " KVE Зигун   v.4.1", or with no quotes when empty
-    static const QRegularExpression value(QStringLiteral("^_NET_WM_NAME =(?: \"(.*)\")?\\s*$"));
-    const auto match = value.match(xprop(id, QStringLiteral("_NET_WM_NAME")));
-    return match.hasMatch() ? match.captured(1) : QStringLiteral("(none)");
+    return display::title(id);
 }
 
 /*!
@@ -261,22 +247,10 @@ private:
 };
 
 //! The X window of the program's game window once its first frame shows
-//! (the field blue), or empty.
-inline QString waitForGame(WineProgram &program, const QString &titleRegex)
+//! (display::waitForGame), or empty.
+inline QString waitForGame(WineProgram &program)
 {
-    if (!program.process().waitForStarted())
-        return QString();
-    const QStringList ids = display::findWindows(titleRegex, 15000);
-    if (ids.size() != 1 || program.process().state() != QProcess::Running) {
-        qWarning() << "windows" << ids << "program" << program.process().state();
-        return QString();
-    }
-    const QRect client = screenRect(ids.front());
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()
-           && display::screen().pixel(client.topLeft() + QPoint(5, 100)) != display::look::Blue)
-        QThread::msleep(20);
-    return ids.front();
+    return display::waitForGame(program.process());
 }
 
 } // namespace winetest

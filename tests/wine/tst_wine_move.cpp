@@ -85,7 +85,7 @@ void tst_WineMove::staysInPlace()
 void tst_WineMove::oneCloseEndsTheProgramAfterAStorm()
 {
     winetest::WineProgram program;
-    const QString id = winetest::waitForGame(program, display::look::GameTitle);
+    const QString id = winetest::waitForGame(program);
     QVERIFY2(!id.isEmpty(), winetest::missing("the game window shows"));
     const QRect home = winetest::screenRect(id);
 
@@ -93,8 +93,8 @@ void tst_WineMove::oneCloseEndsTheProgramAfterAStorm()
     // between them, double clicks on the Help label and on the start label,
     // a press held across the window and the keys that open the system menu.
     QStringList storm;
-    const QPoint help = home.topLeft() + QPoint(598, 20);
-    const QPoint start = home.topLeft() + QPoint(452, 214);
+    const QPoint help = home.topLeft() + layout::game::Label5.center();
+    const QPoint start = home.topLeft() + layout::game::Label1.center();
     for (int i = 0; i < 400; ++i) {
         const QPoint p = home.topLeft()
                 + QPoint((i * 97) % home.width(), (i * 61) % (home.height() + 20) - 20);

@@ -142,7 +142,12 @@ void tst_Display::completeRunToTheWinMessage()
     // Under the message the game window still shows the goal's stage, where
     // the box does not cover it; its input waits for the box.
     QTest::qWait(200);
-    const QRect box = display::frameGeometry(boxes.front()).translated(-c.topLeft());
+    // A compositing window manager (mutter) casts the box's shadow on the
+    // game window around its frame: that ring is the box's too.
+    constexpr int Shadow = 48;
+    const QRect box = display::frameGeometry(boxes.front())
+                              .translated(-c.topLeft())
+                              .adjusted(-Shadow, -Shadow, Shadow, Shadow);
     const QString underTheBox = walk::stageDifference(client.grab(), client, game::GoalIndex,
                                                       walk::stagePicture(game::GoalIndex), box);
     QVERIFY2(underTheBox.isEmpty(), qPrintable(underTheBox));

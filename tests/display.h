@@ -145,6 +145,17 @@ inline void descendants(xcb_window_t parent, std::vector<xcb_window_t> &out)
     }
 }
 
+//! The parent of \a window; none for the root window or a window gone.
+inline xcb_window_t parentOf(xcb_window_t window)
+{
+    xcb_connection_t *c = connection();
+    xcb_generic_error_t *error = nullptr;
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, window), &error), &std::free);
+    std::free(error);
+    return tree && tree->root != window ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 //! Whether window \a window and all its ancestors are mapped.
 inline bool viewable(xcb_window_t window)
 {
@@ -173,9 +184,23 @@ inline QStringList findWindows(const QString &regex, int timeoutMs = 15000, bool
     while (connection()) {
         std::vector<xcb_window_t> windows;
         descendants(root(), windows);
+        std::vector<xcb_window_t> matches;
         for (xcb_window_t w : windows) {
             const auto name = netWmName(w, nameAtom, utf8);
             if (name && pattern.match(*name).hasMatch() && (!onlyVisible || viewable(w)))
+                matches.push_back(w);
+        }
+        // A window manager may title a frame as the window inside it
+        // (mutter 44 and later draw frames in a client of their own): the
+        // innermost of windows that hold one another is the program's.
+        for (xcb_window_t w : matches) {
+            const bool holdsAnother = std::any_of(matches.cbegin(), matches.cend(), [&](xcb_window_t other) {
+                for (xcb_window_t up = parentOf(other); up != XCB_WINDOW_NONE; up = parentOf(up))
+                    if (up == w)
+                        return true;
+                return false;
+            });
+            if (!holdsAnother)
                 ids << QString::number(w);
         }
         if (!ids.isEmpty() || deadline.hasExpired())

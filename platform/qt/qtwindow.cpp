@@ -257,6 +257,12 @@ void QtWindow::hide()
 
 int QtWindow::frameHeight() const
 {
+    // The frame as the window manager says it is now: Qt learns of a frame
+    // it changed (mutter puts on the title bar after the border) only later.
+    if (const auto frame = x11desktop::frameExtents(m_widget->windowHandle())) {
+        const qreal ratio = m_widget->devicePixelRatio();
+        return qRound(frame->top() / ratio) + qRound(frame->bottom() / ratio);
+    }
     return m_widget->frameGeometry().height() - m_widget->geometry().height();
 }
 

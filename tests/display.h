@@ -470,9 +470,9 @@ inline QString waitForGame(QProcess &process, int timeoutMs = 30000)
         was = now;
         QThread::msleep(400);
     }
-    const QRect client = geometry(ids.front());
+    // Where it is now: a window manager may still be placing it.
     QDeadlineTimer deadline(timeoutMs);
-    while (screen().pixel(client.bottomRight() - QPoint(2, 2)) != look::Blue) {
+    while (screen().pixel(geometry(ids.front()).bottomRight() - QPoint(2, 2)) != look::Blue) {
         if (deadline.hasExpired()) {
             qWarning("the game window shows no first frame within %d ms", timeoutMs);
             return QString();

@@ -8,6 +8,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -230,7 +232,7 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (eventType != "xcb_generic_event_t" || !m_window || m_done)
+        if (eventType != "xcb_generic_event_t" || !m_window)
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
@@ -243,11 +245,18 @@ public:
         const auto frame = frameExtents(m_window);
         if (!frame)
             return false;
-        m_done = true;
+        // Mutter 48 gives the frame in steps (a border, then the title bar)
+        // as its frames client draws it: each step while the window first
+        // shows centres it again, never a move by the user afterwards.
+        if (!m_shown.isValid()) {
+            m_shown.start();
+            QTimer::singleShot(SettleMs, this, [this] { deleteLater(); });
+        }
         const QMargins now = inQtPixels(*frame, m_window->devicePixelRatio());
-        if (now != m_assumed)
+        if (now != m_assumed) {
+            m_assumed = now;
             m_window->setGeometry(centredClient(m_area, m_window->geometry().size(), now));
-        deleteLater();
+        }
         return false;
     }
 
@@ -262,8 +271,9 @@ public:
 private:
     QPointer<QWindow> m_window;
     const QRect m_area;
-    const QMargins m_assumed;
-    bool m_done = false;
+    static constexpr int SettleMs = 2000;
+    QMargins m_assumed;
+    QElapsedTimer m_shown;
 };
 
 } // namespace

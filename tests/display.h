@@ -462,13 +462,19 @@ inline QString waitForGame(QProcess &process, int timeoutMs = 30000)
     // A window manager may frame and move the window after it first shows
     // (mutter does, once it has shown it with a short animation): wait
     // until it stands still for as long as that takes.
-    QDeadlineTimer placed(3000);
-    for (QRect was; windowManagerRuns() && !placed.hasExpired();) {
+    // Mutter also keeps a title bar on the screen, against the window's own
+    // return to its place, so the window may go to and fro a few times:
+    // it counts as placed once it has stood still for a second.
+    QDeadlineTimer placed(6000);
+    while (windowManagerRuns() && !placed.hasExpired()) {
         const QRect now = geometry(ids.front());
-        if (now == was && frameExtents(ids.front()).top() > 0)
+        int still = 0;
+        while (still < 5 && geometry(ids.front()) == now && frameExtents(ids.front()).top() > 0) {
+            QThread::msleep(200);
+            ++still;
+        }
+        if (still == 5)
             break;
-        was = now;
-        QThread::msleep(400);
     }
     // Where it is now: a window manager may still be placing it.
     QDeadlineTimer deadline(timeoutMs);

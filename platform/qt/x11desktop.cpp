@@ -65,6 +65,19 @@ xcb_window_t nativeOf(const QWindow *window)
     return window && window->handle() ? xcb_window_t(window->winId()) : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// The property change a native event reports about \a window, or none.
+const xcb_property_notify_event_t *propertyNotify(const QByteArray &eventType, void *message,
+                                                  const QWindow *window)
+{
+    if (eventType != "xcb_generic_event_t" || !window)
+        return nullptr;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return nullptr;
+    const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+    return notify->window == nativeOf(window) ? notify : nullptr;
+}
+
 std::vector<std::uint32_t> property32(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name)
 {
     const auto cookie = xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
@@ -149,14 +162,11 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (eventType != "xcb_generic_event_t" || !m_window)
+        const auto *notify = propertyNotify(eventType, message, m_window);
+        if (!notify || notify->atom != m_motif)
             return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
         xcb_connection_t *c = connection();
-        if (!c || notify->atom != m_motif || notify->window != nativeOf(m_window))
+        if (!c)
             return false;
         const auto now = property32(c, notify->window, notify->atom);
         if (!std::equal(now.begin(), now.end(), m_hints.begin(), m_hints.end()))
@@ -232,15 +242,9 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (eventType != "xcb_generic_event_t" || !m_window)
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        const auto *notify = propertyNotify(eventType, message, m_window);
         xcb_connection_t *c = connection();
-        if (!c || notify->window != nativeOf(m_window) || notify->atom != atom(c, "_NET_FRAME_EXTENTS")
-            || !m_window->isVisible())
+        if (!notify || !c || notify->atom != atom(c, "_NET_FRAME_EXTENTS") || !m_window->isVisible())
             return false;
         const auto frame = frameExtents(m_window);
         if (!frame)

@@ -204,8 +204,11 @@ void tst_X11Desktop::frameExtentsAreTheFrameDrawn()
     w->setGeometry(Place);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // A window kept in its place stays with its title bar on the screen.
+    const QRect area(0, 10, 1024, 700);
     if (!m_wm) {
         QCOMPARE(x11desktop::frameExtents(w->windowHandle()), std::nullopt);
+        QCOMPARE(x11desktop::titleBarInside(w->windowHandle(), QPoint(3, 0), area), QPoint(3, 0));
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(x11desktop::frameExtents(w->windowHandle()).has_value(), 3000);
@@ -224,6 +227,11 @@ void tst_X11Desktop::frameExtentsAreTheFrameDrawn()
     if (invisible <= 1)
         QCOMPARE(extents + QMargins(invisible, invisible, invisible, invisible), tree);
     QVERIFY2(extents.top() > extents.bottom(), "a title bar at the top");
+
+    QCOMPARE(x11desktop::titleBarInside(w->windowHandle(), QPoint(3, 0), area), QPoint(3, 10 + extents.top()));
+    QCOMPARE(x11desktop::titleBarInside(w->windowHandle(), QPoint(-2, 10 + extents.top()), area),
+             QPoint(-2, 10 + extents.top()));
+    QCOMPARE(x11desktop::titleBarInside(w->windowHandle(), QPoint(3, 400), area), QPoint(3, 400));
 }
 
 void tst_X11Desktop::centredFrameAndAllBeforeFirstShown()

@@ -167,13 +167,19 @@ void PictureWidget::closeEvent(QCloseEvent *event)
 void PictureWidget::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!m_pinnedAt || !isVisible() || geometry().topLeft() == *m_pinnedAt)
+    if (!m_pinnedAt || !isVisible() || geometry().topLeft() == home())
         return;
     // Deferred: the window manager is still in the middle of the move.
     QTimer::singleShot(0, this, [this] {
-        if (m_pinnedAt && geometry().topLeft() != *m_pinnedAt)
-            setGeometry(QRect(*m_pinnedAt, size()));
+        if (m_pinnedAt && geometry().topLeft() != home())
+            setGeometry(QRect(home(), size()));
     });
+}
+
+QPoint PictureWidget::home() const
+{
+    const QScreen *s = screen();
+    return s ? x11desktop::titleBarInside(windowHandle(), *m_pinnedAt, s->availableGeometry()) : *m_pinnedAt;
 }
 
 QtWindow::QtWindow(QtPlatform &platform, const tk::WindowDesign &design, tk::Units units,

@@ -25,8 +25,9 @@ public:
 
     //! The picture shown: the toolkit draws into its memory.
     QImage &image() { return m_image; }
-    //! Keeps the window's client area at \a pos: where the window manager
-    //! lets the user drag it away, it goes back.
+    //! Keeps the window's client area at \a pos, or just below it where the
+    //! title bar would leave the screen: where the window manager lets the
+    //! user drag it away, it goes back.
     void pinAt(QPoint pos) { m_pinnedAt = pos; }
     //! Stops reporting anything: the toolkit window is gone.
     void detach() { m_events = nullptr; }
@@ -42,6 +43,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    QPoint home() const;
+
     QtPlatform &m_platform;
     tk::WindowEvents *m_events;
     QImage m_image;

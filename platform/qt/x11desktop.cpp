@@ -348,6 +348,15 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
     return frameExtents(window);
 }
 
+QPoint titleBarInside(const QWindow *window, QPoint client, const QRect &area)
+{
+    const auto frame = frameExtents(window);
+    if (!frame)
+        return client;
+    const int top = Recentre::inQtPixels(*frame, window->devicePixelRatio()).top();
+    return { client.x(), std::max(client.y(), area.top() + top) };
+}
+
 QRect centredClient(const QRect &area, QSize client, const QMargins &frame)
 {
     const QSize outer = client.grownBy(frame);

@@ -94,6 +94,16 @@ std::optional<QMargins> frameExtents(const QWindow *window);
 std::optional<QMargins> requestFrameExtents(QWindow *window,
                                             std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
 
+/*!
+    Where the client area of \a window, asked to stand at \a client, stands
+    with its title bar inside \a area (all in Qt's pixels): as far down as
+    the frame the window manager put around it needs. Mutter, xfwm4 and KWin
+    keep a title bar on the screen themselves; a window that goes back to
+    its place goes back there, never fighting them. \a client itself where
+    the frame is not known.
+*/
+QPoint titleBarInside(const QWindow *window, QPoint client, const QRect &area);
+
 //! The client area of \a client size whose frame of \a frame stands in the
 //! middle of \a area (integer division: the frame leans left and up), all
 //! in the same pixels.

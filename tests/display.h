@@ -358,10 +358,16 @@ inline void movePath(const std::vector<QPoint> &path)
     }
 }
 
+/*!
+    Clicks at \a p as a hand does: the pointer comes there, then the button
+    goes down and up. A click in the very moment the pointer enters a
+    window is no hand's, and mutter 43 on Xvfb then misses on the screen
+    what the window draws in answer to it.
+*/
 inline void click(QPoint p)
 {
     run({ QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-          QStringLiteral("click"), QStringLiteral("1") });
+          QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("1") });
 }
 
 inline void key(const QString &keys)

@@ -117,7 +117,11 @@ fi
 # In a UTF-8 locale, as on a desktop, whatever this test's own.
 LC_ALL=C.UTF-8 "$root/usr/bin/zigun" &
 pid=$!
-window=$("$xfind" game 20) || fail "no game window from the unpacked program"
+# Its first start may take long while the suite runs a browser beside it.
+window=$("$xfind" game 60) || {
+    kill -0 "$pid" 2>/dev/null && fail "no game window from the unpacked program within 60 s; it still runs"
+    fail "no game window from the unpacked program; it has ended"
+}
 [ "$(xdotool getwindowpid "$window")" = "$pid" ] || fail "the window is not the unpacked program's"
 "$xclose" "$window" || fail "cannot ask the window to close"
 tries=0

@@ -118,7 +118,7 @@ windows: windows-deps
 # (CMake writes it to WIN_BUILD/version.txt from the project's version).
 windows-zip: windows
 	rm -rf $(WIN_BUILD)/zip && mkdir -p $(WIN_BUILD)/zip/zigun
-	cp $(WIN_BUILD)/zigun.exe app/windows/README.txt $(WIN_BUILD)/zip/zigun/
+	cp $(WIN_BUILD)/zigun.exe $(WIN_BUILD)/README.txt $(WIN_BUILD)/zip/zigun/
 	@zip=zigun-$$(cat $(WIN_BUILD)/version.txt)-windows.zip && \
 	rm -f $(WIN_BUILD)/$$zip && \
 	(cd $(WIN_BUILD)/zip && zip -q -X -r ../$$zip zigun) && \

@@ -100,7 +100,9 @@ void tst_Display::windowStaysInPlace()
                      && home.y() >= design.y() && home.y() <= design.y() + frame.top(),
              qPrintable(QStringLiteral("at (%1, %2), not at its place").arg(home.x()).arg(home.y())));
     display::run({ QStringLiteral("windowmove"), id, QStringLiteral("200"), QStringLiteral("150") });
-    QTRY_COMPARE_WITH_TIMEOUT(client(id).topLeft(), home, 3000);
+    // The window manager moves it and the window asks to go back: under
+    // KWin with the whole suite running beside it, that once took 3 s.
+    QTRY_COMPARE_WITH_TIMEOUT(client(id).topLeft(), home, 10000);
     QVERIFY(display::closeWindow(id));
     QVERIFY(program.waitForExit());
 }

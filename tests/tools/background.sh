@@ -49,13 +49,44 @@ wait_until_ready() {
 }
 
 # Starts Xvfb of one 1024x768 screen in 24-bit colour, with the extra
-# ARGs, in the background; the server picks a free display and writes its
-# number, which goes into DISPLAY, exported.
+# ARGs, in the background, on the first display from 200 up that it can
+# lock and listen on; its number goes into DISPLAY, exported.
+# Not Xvfb's own choice (-displayfd alone): it starts at 0 and listens
+# before it locks, while the Wayland compositors' Xwayland (tst_wayland)
+# lock first and then take the sockets over, so the two met on the low
+# numbers and a test's display stopped answering. Nor xvfb-run -a, which
+# starts at 99 (the Wine tests use it). Xvfb gives up on a display that
+# another server has locked or listens on; the next one is tried.
 #   start_xvfb [ARG...]
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 "$@" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    background_pid=$!
-    wait_until_ready Xvfb "$work/xvfb.log" 100 test -s "$work/display"
+    number=200
+    while :; do
+        if [ ! -e "/tmp/.X$number-lock" ] && ! grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix; then
+            : >"$work/display"
+            Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 "$@" -nolisten tcp \
+                3>"$work/display" 2>"$work/xvfb.log" &
+            background_pid=$!
+            # Ready once it names its display; taken once it has ended.
+            tries=0
+            while [ ! -s "$work/display" ] && kill -0 "$background_pid" 2>/dev/null; do
+                tries=$((tries + 1))
+                if [ $tries -gt 200 ]; then
+                    echo "$(basename "$0"): Xvfb did not start:" >&2
+                    cat "$work/xvfb.log" >&2
+                    exit 1
+                fi
+                sleep 0.05
+            done
+            [ -s "$work/display" ] && break
+            wait "$background_pid" 2>/dev/null || true
+            background_pid=""
+        fi
+        number=$((number + 1))
+        if [ $number -ge 400 ]; then
+            echo "$(basename "$0"): no free X display from 200 to 399" >&2
+            exit 1
+        fi
+    done
     DISPLAY=:$(cat "$work/display")
     export DISPLAY
 }

@@ -6,12 +6,9 @@
 
 # Runs a command on an Xvfb display of its own, of one screen of the given
 # size, and ends the server after it; exits with the command's status.
-# The server picks a free display itself (-displayfd), one whose lock file
-# and sockets are all its own: xvfb-run -a picks a number first and starts
-# a server on it, which runs even where another X server (in a chroot, or
-# an Xwayland) already holds that display's abstract socket, and the
-# clients then reach the other server. Tests run side by side (ctest -j)
-# beside other X servers on the machine.
+# The display is one of its own from 200 up (background.sh says why), so
+# that tests run side by side (ctest -j) beside other X servers and the
+# Wayland compositors' Xwayland.
 #   with-xvfb.sh WIDTHxHEIGHTxDEPTH COMMAND [ARGUMENT...]
 set -eu
 

@@ -30,9 +30,17 @@ pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     if [ -n "$compositor_pid" ]; then
-        # The compositor, its D-Bus session and its Xwayland.
+        # The compositor, its D-Bus session and its Xwayland; the group
+        # may outlive its first process a moment (kwin_wayland's helpers
+        # still write to its config folder).
         kill -- "-$compositor_pid" 2>/dev/null
         wait "$compositor_pid" 2>/dev/null || true
+        tries=0
+        while kill -0 -- "-$compositor_pid" 2>/dev/null; do
+            tries=$((tries + 1))
+            [ $tries -le 50 ] || kill -KILL -- "-$compositor_pid" 2>/dev/null
+            sleep 0.1
+        done
     fi
     rm -rf "$scratch"
 }
@@ -47,7 +55,9 @@ fail() {
 
 # mutter and kwin_wayland start a program of the session once Xwayland
 # runs and hand it the X11 display, its key (XAUTHORITY) and the session's
-# D-Bus: this one writes them down and lasts as long as the scratch folder.
+# D-Bus: this one writes them down and runs until the test removes it (not
+# the scratch folder: a helper of kwin_wayland may write its settings there
+# once more as it ends, making the folder anew).
 session=$scratch/session.sh
 cat >"$session" <<EOF
 #!/bin/sh
@@ -55,7 +65,7 @@ echo "\${XAUTHORITY:-}" >"$scratch/xauthority"
 echo "\${DBUS_SESSION_BUS_ADDRESS:-}" >"$scratch/bus"
 echo "\$DISPLAY" >"$scratch/display.new"
 mv "$scratch/display.new" "$scratch/display"
-while [ -d "$scratch" ]; do sleep 0.2; done
+while [ -e "$scratch/session.sh" ]; do sleep 0.2; done
 EOF
 chmod +x "$session"
 in_session() {

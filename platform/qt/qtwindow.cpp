@@ -170,10 +170,31 @@ void PictureWidget::moveEvent(QMoveEvent *event)
     if (!m_pinnedAt || !isVisible() || geometry().topLeft() == home())
         return;
     // Deferred: the window manager is still in the middle of the move.
-    QTimer::singleShot(0, this, [this] {
-        if (m_pinnedAt && geometry().topLeft() != home())
-            setGeometry(QRect(home(), size()));
-    });
+    m_homeTries = 0;
+    QTimer::singleShot(0, this, [this] { goHome(); });
+}
+
+/*
+    Asks to go back to the window's place, and looks again a moment later:
+    a window manager with much to do (mutter and KWin beside other busy
+    programs) has been seen to leave such a request undone for seconds.
+    Qt takes the window to be where it asked, so a request sent again
+    first names the place where the window really is.
+*/
+void PictureWidget::goHome()
+{
+    if (!m_pinnedAt || !isVisible())
+        return;
+    const QPoint target = home();
+    const QPoint now = x11desktop::clientOnScreen(windowHandle()).value_or(geometry().topLeft());
+    if (now == target && geometry().topLeft() == target)
+        return;
+    if (geometry().topLeft() == target)
+        setGeometry(QRect(now, size()));
+    setGeometry(QRect(target, size()));
+    constexpr int Tries = 20, LookAgainMs = 500;
+    if (++m_homeTries < Tries)
+        QTimer::singleShot(LookAgainMs, this, [this] { goHome(); });
 }
 
 QPoint PictureWidget::home() const

@@ -44,11 +44,13 @@ protected:
 
 private:
     QPoint home() const;
+    void goHome();
 
     QtPlatform &m_platform;
     tk::WindowEvents *m_events;
     QImage m_image;
     std::optional<QPoint> m_pinnedAt;
+    int m_homeTries = 0;
 };
 
 class QtWindow : public tk::NativeWindow

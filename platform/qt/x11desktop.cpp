@@ -348,6 +348,21 @@ std::optional<QMargins> requestFrameExtents(QWindow *window, std::chrono::millis
     return frameExtents(window);
 }
 
+std::optional<QPoint> clientOnScreen(const QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    const xcb_window_t w = nativeOf(window);
+    if (!c || w == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const Reply<xcb_translate_coordinates_reply_t> at(
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, rootOf(c), 0, 0), nullptr),
+            &std::free);
+    if (!at)
+        return std::nullopt;
+    const qreal ratio = window->devicePixelRatio();
+    return QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio));
+}
+
 QPoint titleBarInside(const QWindow *window, QPoint client, const QRect &area)
 {
     const auto frame = frameExtents(window);

@@ -94,6 +94,11 @@ std::optional<QMargins> frameExtents(const QWindow *window);
 std::optional<QMargins> requestFrameExtents(QWindow *window,
                                             std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
 
+//! Where the client area of \a window stands on the screen as the X server
+//! has it now, in Qt's pixels; none off X11 or before it is created. Qt's
+//! own geometry is where the program last asked it to be.
+std::optional<QPoint> clientOnScreen(const QWindow *window);
+
 /*!
     Where the client area of \a window, asked to stand at \a client, stands
     with its title bar inside \a area (all in Qt's pixels): as far down as

@@ -42,7 +42,14 @@ cleanup() {
             sleep 0.1
         done
     fi
-    rm -rf "$scratch"
+    # kglobalaccel, which KWin's bus started outside its group, writes its
+    # settings there as it ends.
+    tries=0
+    until rm -rf "$scratch" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le 25 ] || { rm -rf "$scratch"; return; }
+        sleep 0.2
+    done
 }
 trap cleanup EXIT
 trap 'exit 129' HUP

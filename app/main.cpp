@@ -8,6 +8,7 @@
 #include "identity.h"
 #include "platformchoice.h"
 #include "game/form1design.h"
+#include "platform/qt/displayprobe.h"
 #include "platform/qt/qtplatform.h"
 #include "toolkit/program.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
                 argc, argv, { app::identity::Name, app::identity::Version }))
         return *status;
     QApplication app(argc, argv);
+    // Qt has its own connection to the display now.
+    qt::endDisplayProbe();
     QCoreApplication::setApplicationName(qt::toQString(app::identity::Name));
     QCoreApplication::setApplicationVersion(qt::toQString(app::identity::Version));
     // Ties the windows to the desktop entry and its icon (Wayland's app id).

@@ -29,6 +29,16 @@ namespace qt {
 namespace {
 
 /*
+    The probe's connection to an X server that answered, open until Qt has
+    its own (endDisplayProbe()). An X server resets when its last client
+    leaves, and a connection that comes in meanwhile is dropped: on a server
+    where this program is the only client (a session of its own, a kiosk, a
+    test's Xvfb) the probe leaving at once would end Qt's connection, or
+    another program's, right after it.
+*/
+xcb_connection_t *heldConnection = nullptr;
+
+/*
     Whether the X server of DISPLAY accepts a connection. libxcb writes the
     reason a server refuses one (say, a missing authorization) straight to
     standard error; it is caught here, for \a refusal, so that the program
@@ -43,7 +53,12 @@ bool x11Answers(QString *refusal)
 
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+    if (answers) {
+        endDisplayProbe();
+        heldConnection = connection;
+    } else {
+        xcb_disconnect(connection);
+    }
 
     if (savedStderr >= 0) {
         dup2(savedStderr, STDERR_FILENO);
@@ -121,6 +136,13 @@ std::optional<QString> displayProblem()
     return tryX11 ? u"переменная DISPLAY не задана"_s : u"переменная WAYLAND_DISPLAY не задана"_s;
 }
 
+void endDisplayProbe()
+{
+    if (heldConnection) {
+        xcb_disconnect(heldConnection);
+        heldConnection = nullptr;
+    }
+}
 
 #else
 
@@ -128,6 +150,8 @@ std::optional<QString> displayProblem()
 {
     return std::nullopt;
 }
+
+void endDisplayProbe() { }
 
 #endif
 

@@ -23,4 +23,12 @@ namespace qt {
 */
 std::optional<QString> displayProblem();
 
+/*!
+    Closes the connection to the X server that displayProblem() keeps open
+    once the server answered, so that the server, with no other client,
+    does not reset before Qt connects. Call it once the QGuiApplication
+    exists; it does nothing when there is no such connection.
+*/
+void endDisplayProbe();
+
 } // namespace qt

@@ -103,6 +103,8 @@ PictureWidget::PictureWidget(QtPlatform &platform, tk::WindowEvents &events)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_homeLook.setSingleShot(true);
+    connect(&m_homeLook, &QTimer::timeout, this, &PictureWidget::goHome);
 }
 
 bool PictureWidget::event(QEvent *event)
@@ -164,14 +166,21 @@ void PictureWidget::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+namespace {
+// Requests to go back before the program leaves the window where the
+// window manager keeps it, and the time between them.
+constexpr int HomeTries = 20, LookAgainMs = 500;
+} // namespace
+
 void PictureWidget::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!m_pinnedAt || !isVisible() || geometry().topLeft() == home())
+    if (!m_pinnedAt || !isVisible() || m_goingHome || geometry().topLeft() == home())
         return;
-    // Deferred: the window manager is still in the middle of the move.
-    m_homeTries = 0;
-    QTimer::singleShot(0, this, [this] { goHome(); });
+    // Deferred: the window manager is still in the middle of the move. While
+    // a look is due, it sees to this move too.
+    if (m_homeTries < HomeTries && !m_homeLook.isActive())
+        m_homeLook.start(0);
 }
 
 /*
@@ -179,7 +188,11 @@ void PictureWidget::moveEvent(QMoveEvent *event)
     a window manager with much to do (mutter and KWin beside other busy
     programs) has been seen to leave such a request undone for seconds.
     Qt takes the window to be where it asked, so a request sent again
-    first names the place where the window really is.
+    first names the place where the window really is. A window manager
+    that places windows itself and refuses every move (a tiling one) gets
+    one request each LookAgainMs, HomeTries in all, not one for each of its
+    answers: then the window stays where it is put until it is seen at its
+    place again.
 */
 void PictureWidget::goHome()
 {
@@ -187,14 +200,19 @@ void PictureWidget::goHome()
         return;
     const QPoint target = home();
     const QPoint now = x11desktop::clientOnScreen(windowHandle()).value_or(geometry().topLeft());
-    if (now == target && geometry().topLeft() == target)
+    if (now == target && geometry().topLeft() == target) {
+        m_homeTries = 0;
         return;
+    }
+    if (m_homeTries >= HomeTries)
+        return;
+    ++m_homeTries;
+    m_goingHome = true;
     if (geometry().topLeft() == target)
         setGeometry(QRect(now, size()));
     setGeometry(QRect(target, size()));
-    constexpr int Tries = 20, LookAgainMs = 500;
-    if (++m_homeTries < Tries)
-        QTimer::singleShot(LookAgainMs, this, [this] { goHome(); });
+    m_goingHome = false;
+    m_homeLook.start(LookAgainMs);
 }
 
 QPoint PictureWidget::home() const

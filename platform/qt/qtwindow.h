@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -50,7 +51,9 @@ private:
     tk::WindowEvents *m_events;
     QImage m_image;
     std::optional<QPoint> m_pinnedAt;
-    int m_homeTries = 0;
+    QTimer m_homeLook;       // the next look at whether the window is back
+    int m_homeTries = 0;     // requests to go back since it was last seen there
+    bool m_goingHome = false; // inside the program's own request
 };
 
 class QtWindow : public tk::NativeWindow

@@ -1,0 +1,72 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zigun developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game window under a window manager that places it itself and refuses
+# every move, as tiling ones do (tools/xrefusewm, run this under Xvfb with
+# no other window manager). The program asks to go back to its place a
+# bounded number of times, not once for each of the window manager's
+# answers, and then plays where it was put: it still runs, stays where it
+# was put, and closing it ends it with status 0.
+#   tst_refusingwm.sh XREFUSEWM ZIGUN XCLOSE XFIND
+set -eu
+xrefusewm=$1
+zigun=$2
+xclose=$3
+xfind=$4
+# The requests the program may make in all: its first place, then one each
+# half second for 10 s, and a few to spare.
+most=25
+seconds=15
+
+scratch=$(mktemp -d)
+pid=
+wm=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"$xrefusewm" 300 300 "$seconds" >"$scratch/wm.out" &
+wm=$!
+tries=0
+until grep -q '^managing$' "$scratch/wm.out"; do
+    kill -0 "$wm" 2>/dev/null || fail "xrefusewm ended"
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || fail "xrefusewm does not manage the screen after 5 s"
+    sleep 0.05
+done
+
+LC_ALL=C.UTF-8 "$zigun" &
+pid=$!
+window=$("$xfind" game 30) || fail "no game window"
+wait "$wm" || fail "xrefusewm failed"
+wm=
+moves=$(sed -n 's/^moves //p' "$scratch/wm.out")
+[ -n "$moves" ] || fail "xrefusewm did not count: $(cat "$scratch/wm.out")"
+kill -0 "$pid" 2>/dev/null || fail "the program has ended"
+[ "$moves" -le $most ] \
+    || fail "the program asked $moves times in $seconds s to move its window (at most $most)"
+place=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
+[ "$place" = 300,300 ] || fail "the window is at $place, not where the window manager put it"
+
+"$xclose" "$window" || fail "cannot ask the window to close"
+tries=0
+while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || fail "the program is still running 10 s after its window was closed"
+    sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+pid=
+[ $status -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: $moves requests to move in $seconds s under a window manager that refuses them"

@@ -119,7 +119,7 @@ LC_ALL=C.UTF-8 "$root/usr/bin/zigun" &
 pid=$!
 # Its first start may take long while the suite runs a browser beside it.
 window=$("$xfind" game 60) || {
-    kill -0 "$pid" 2>/dev/null && fail "no game window from the unpacked program within 60 s; it still runs"
+    kill -0 "$pid" 2>/dev/null && fail "no game window from the unpacked program (xfind says why); it still runs"
     fail "no game window from the unpacked program; it has ended"
 }
 [ "$(xdotool getwindowpid "$window")" = "$pid" ] || fail "the window is not the unpacked program's"

@@ -231,6 +231,64 @@ inline QRect geometry(const QString &id)
     return { at->dst_x, at->dst_y, size->width, size->height };
 }
 
+/*!
+    Watches where window \a id is reported to go, through a connection of
+    its own: the X server's ConfigureNotify where no window manager framed
+    the window, a window manager's own (ICCCM's synthetic one, in root
+    coordinates) where one did. A window may be moved away and back before
+    anyone looks at it; these reports are not missed.
+*/
+class MoveWatch
+{
+public:
+    explicit MoveWatch(const QString &id)
+        : m_connection(xcb_connect(nullptr, nullptr), &xcb_disconnect), m_window(windowOf(id))
+    {
+        xcb_connection_t *c = m_connection.get();
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, m_window, XCB_CW_EVENT_MASK, &mask);
+        // Watching once the server has it.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+
+    //! Whether the window has been reported anywhere but at \a place.
+    bool leftPlace(QPoint place)
+    {
+        xcb_connection_t *c = m_connection.get();
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+                const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+                if (e->window == m_window && onScreen(*e, (event->response_type & 0x80) != 0) != place)
+                    m_left = true;
+            }
+            std::free(event);
+        }
+        return m_left;
+    }
+
+private:
+    QPoint onScreen(const xcb_configure_notify_event_t &e, bool fromWindowManager)
+    {
+        if (fromWindowManager)
+            return { e.x, e.y };
+        // The X server's own: relative to the window's parent.
+        xcb_connection_t *c = m_connection.get();
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+                xcb_query_tree_reply(c, xcb_query_tree(c, m_window), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root)
+            return { e.x, e.y };
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+                xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, tree->parent, tree->root, e.x, e.y),
+                                                nullptr),
+                &std::free);
+        return at ? QPoint(at->dst_x, at->dst_y) : QPoint(e.x, e.y);
+    }
+
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection;
+    xcb_window_t m_window;
+    bool m_left = false;
+};
+
 //! Whether a window manager manages the screen (EWMH).
 inline bool windowManagerRuns()
 {

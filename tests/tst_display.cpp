@@ -99,9 +99,12 @@ void tst_Display::windowStaysInPlace()
     QVERIFY2(home.x() >= design.x() && home.x() <= design.x() + frame.left()
                      && home.y() >= design.y() && home.y() <= design.y() + frame.top(),
              qPrintable(QStringLiteral("at (%1, %2), not at its place").arg(home.x()).arg(home.y())));
+    display::MoveWatch watch(id);
     display::run({ QStringLiteral("windowmove"), id, QStringLiteral("200"), QStringLiteral("150") });
-    // The window manager moves it and the window asks to go back: under
-    // KWin with the whole suite running beside it, that once took 3 s.
+    // The window manager moves it, and the window asks to go back. xdotool
+    // only sends the request: a window manager with much to do may not
+    // have moved the window yet when the test first looks.
+    QTRY_VERIFY2_WITH_TIMEOUT(watch.leftPlace(home), "the window was never moved away", 10000);
     QTRY_COMPARE_WITH_TIMEOUT(client(id).topLeft(), home, 10000);
     QVERIFY(display::closeWindow(id));
     QVERIFY(program.waitForExit());

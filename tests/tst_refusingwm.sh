@@ -16,9 +16,10 @@ xrefusewm=$1
 zigun=$2
 xclose=$3
 xfind=$4
-# The requests the program may make in all: its first place, then one each
-# half second for 10 s, and a few to spare.
-most=25
+# The requests the program may make in all: its first place, then at most
+# two each half second for 10 s (where the window is, where it belongs,
+# when Qt has not yet heard where it is), and a few to spare.
+most=45
 seconds=15
 
 scratch=$(mktemp -d)

@@ -187,12 +187,15 @@ inline QStringList findWindows(const QString &regex, int timeoutMs = 15000, bool
         std::vector<xcb_window_t> matches;
         for (xcb_window_t w : windows) {
             const auto name = netWmName(w, nameAtom, utf8);
-            if (name && pattern.match(*name).hasMatch() && (!onlyVisible || viewable(w)))
+            if (name && pattern.match(*name).hasMatch() && (!onlyVisible || viewable(w))
+                && property32(w, "_MUTTER_FRAME_FOR").empty())
                 matches.push_back(w);
         }
-        // A window manager may title a frame as the window inside it
-        // (mutter 44 and later draw frames in a client of their own): the
-        // innermost of windows that hold one another is the program's.
+        // A window manager may title a frame as the window inside it: mutter
+        // 44 and later draw frames in a client of their own, and name the
+        // window framed (_MUTTER_FRAME_FOR), whose frame may outlive it a
+        // moment. Of windows that hold one another, the innermost is the
+        // program's.
         for (xcb_window_t w : matches) {
             const bool holdsAnother = std::any_of(matches.cbegin(), matches.cend(), [&](xcb_window_t other) {
                 for (xcb_window_t up = parentOf(other); up != XCB_WINDOW_NONE; up = parentOf(up))

@@ -184,11 +184,11 @@ void PictureWidget::moveEvent(QMoveEvent *event)
 }
 
 /*
-    Asks to go back to the window's place, and looks again a moment later:
-    a window manager with much to do (mutter and KWin beside other busy
-    programs) has been seen to leave such a request undone for seconds.
-    Qt takes the window to be where it asked, so a request sent again
-    first names the place where the window really is. A window manager
+    Asks to go back to the window's place, and looks again a moment later
+    in case the window manager left the request undone (it may still be in
+    the middle of its own move). Qt takes the window to be where it asked,
+    so a request sent again first names the place where the window really
+    is. A window manager
     that places windows itself and refuses every move (a tiling one) gets
     one request each LookAgainMs, HomeTries in all, not one for each of its
     answers: then the window stays where it is put until it is seen at its

@@ -514,7 +514,14 @@ inline QString waitForGame(QProcess &process, int timeoutMs = 30000)
         qWarning("the program did not start: %s", qPrintable(process.errorString()));
         return QString();
     }
-    const QStringList ids = findWindows(look::GameTitle, timeoutMs);
+    QStringList ids = findWindows(look::GameTitle, timeoutMs);
+    // A frame titled as the window may stand beside it a moment: mutter's
+    // frames client titles a new frame before it holds the window.
+    QDeadlineTimer single(2000);
+    while (ids.size() > 1 && !single.hasExpired()) {
+        QThread::msleep(50);
+        ids = findWindows(look::GameTitle, 0);
+    }
     if (ids.size() != 1) {
         if (ids.isEmpty())
             qWarning("no window titled \"%s\" was found within %d ms (%d such windows not shown); the "

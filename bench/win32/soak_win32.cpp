@@ -328,6 +328,12 @@ private:
     {
         const HWND hwnd = handleOf(window);
         const LPARAM at = MAKELPARAM(on.left + on.width / 2, on.top + on.height / 2);
+        // The pointer itself goes there too, as a hand's would: the press
+        // takes the capture, and the system then reports where the pointer
+        // really is (Wine 10 does at once).
+        POINT screen { on.left + on.width / 2, on.top + on.height / 2 };
+        ClientToScreen(hwnd, &screen);
+        SetCursorPos(screen.x, screen.y);
         PostMessageW(hwnd, WM_MOUSEMOVE, 0, at);
         PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
         PostMessageW(hwnd, WM_LBUTTONUP, 0, at);

@@ -14,6 +14,8 @@
 # says "unoptimised" as its fourth argument and is spared that one check.
 #   tst_package.sh CPACK BUILD-DIR XCLOSE XFIND [optimised|unoptimised]
 set -eu
+# shellcheck source=tests/tools/closing.sh
+. "$(dirname "$0")/tools/closing.sh"
 cpack=$1
 build=$2
 xclose=$3
@@ -123,15 +125,5 @@ window=$("$xfind" game 60) || {
     fail "no game window from the unpacked program; it has ended"
 }
 [ "$(xdotool getwindowpid "$window")" = "$pid" ] || fail "the window is not the unpacked program's"
-"$xclose" "$window" || fail "cannot ask the window to close"
-tries=0
-while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "the program is still running 10 s after its window was closed"
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[ $status -eq 0 ] || fail "the program ended with status $status"
+close_ends_program "$xclose" "$window"
 echo "PASS: $(basename "$deb") is complete and its program runs"

@@ -12,6 +12,8 @@
 # was put, and closing it ends it with status 0.
 #   tst_refusingwm.sh XREFUSEWM ZIGUN XCLOSE XFIND
 set -eu
+# shellcheck source=tests/tools/closing.sh
+. "$(dirname "$0")/tools/closing.sh"
 xrefusewm=$1
 zigun=$2
 xclose=$3
@@ -59,15 +61,5 @@ kill -0 "$pid" 2>/dev/null || fail "the program has ended"
 place=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
 [ "$place" = 300,300 ] || fail "the window is at $place, not where the window manager put it"
 
-"$xclose" "$window" || fail "cannot ask the window to close"
-tries=0
-while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "the program is still running 10 s after its window was closed"
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[ $status -eq 0 ] || fail "the program ended with status $status"
+close_ends_program "$xclose" "$window"
 echo "PASS: $moves requests to move in $seconds s under a window manager that refuses them"

@@ -14,6 +14,8 @@
 # status 0.
 #   tst_wayland.sh weston|mutter|kwin ZIGUN XPIXEL XCLOSE XFIND
 set -eu
+# shellcheck source=tests/tools/closing.sh
+. "$(dirname "$0")/tools/closing.sh"
 compositor=$1
 zigun=$2
 xpixel=$3
@@ -143,15 +145,5 @@ until [ "$(DISPLAY=$display "$xpixel" "$window" 5 100)" = "#0000ff" ] \
     sleep 0.1
 done
 
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$xclose" "$window" || fail "cannot ask the window to close"
-tries=0
-while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "the program is still running 10 s after its window was closed"
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[ $status -eq 0 ] || fail "the program ended with status $status"
+close_ends_program env "DISPLAY=$display" QT_QPA_PLATFORM=xcb "$xclose" "$window"
 echo "PASS: under $compositor the program runs through Xwayland, draws and ends with status 0"

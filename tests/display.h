@@ -372,6 +372,13 @@ inline void messageToRoot(xcb_window_t window, const char *type, std::array<std:
     xcb_flush(c);
 }
 
+//! Asks the window manager to make window \a id the active one, as a
+//! taskbar does (_NET_ACTIVE_WINDOW from a pager).
+inline void activate(const QString &id)
+{
+    messageToRoot(xcb_window_t(id.toULong()), "_NET_ACTIVE_WINDOW", { 2, XCB_CURRENT_TIME, 0, 0, 0 });
+}
+
 //! Minimises window \a id as its minimise box does (ICCCM WM_CHANGE_STATE
 //! to IconicState).
 inline void minimise(const QString &id)

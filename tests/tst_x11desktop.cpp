@@ -167,10 +167,14 @@ void tst_X11Desktop::motifHintsDecideWhetherADragMoves()
     }
 
     // Mutter takes a press on a frame only once it has made the window
-    // the active one.
+    // the active one. A window manager with much to do, or one that keeps a
+    // new window from taking the focus from another (xfwm4), may leave it
+    // inactive: the test then asks, as a taskbar does.
+    if (!QTest::qWaitFor([&] { return display::activeWindow() == id; }, 1000))
+        display::activate(id);
+    QTRY_COMPARE_WITH_TIMEOUT(display::activeWindow(), id, 5000);
     // Mutter shows a new window with a short animation and takes no drag of
     // it until that is over.
-    QTRY_COMPARE_WITH_TIMEOUT(display::activeWindow(), id, 3000);
     QTest::qWait(400);
     const QPoint before = display::geometry(id).topLeft();
     const auto grip = display::titleBar(id);

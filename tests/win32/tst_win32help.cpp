@@ -2,8 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The help window on the Win32 platform in the default GUI face the Wine
-// prefix gives (ZIGUN_EXPECTED_FACE names it): Label6 lies on the words it
+// The help window on the Win32 platform in the default GUI face and at the
+// screen resolution the Wine prefix gives (ZIGUN_EXPECTED_FACE and
+// ZIGUN_EXPECTED_DPI name them), in the units the program takes from the
+// screen: Label6 lies on the words it
 // repeats, each link label is as wide as its own text as GDI measures it
 // and covers none of Label5's words, and a click on its first and last
 // letters, through the window's own messages, hands over its own link.
@@ -67,7 +69,7 @@ protected:
     }
 
     win32::Win32Platform platform { GetModuleHandleW(nullptr), app::Win32Resources };
-    tk::Program program { platform, tk::Units(15) };
+    tk::Program program { platform, platform.screenUnits() };
     help::About about { program };
     std::vector<tk::String> links;
     HWND hwnd = nullptr;
@@ -98,6 +100,14 @@ TEST_F(Win32HelpTest, theDefaultFaceIsThePrefixs)
     DeleteDC(dc);
     DeleteObject(named);
     EXPECT_EQ(platform.fonts().width(font, text), size.cx) << "Label5's text as wide as in " << expected;
+}
+
+TEST_F(Win32HelpTest, theScreenResolutionIsThePrefixs)
+{
+    const char *expected = std::getenv("ZIGUN_EXPECTED_DPI");
+    if (!expected)
+        GTEST_SKIP() << "no resolution named";
+    EXPECT_EQ(program.units().twipsPerPixel(), tk::Units::forDpi(std::atoi(expected)).twipsPerPixel());
 }
 
 TEST_F(Win32HelpTest, label6LiesOnTheWordsItRepeats)

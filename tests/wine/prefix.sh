@@ -19,23 +19,32 @@
 # With FACES "wider", DejaVu Sans stands in for "MS Shell Dlg" instead: a
 # wider default GUI face, as another language's Windows or a larger text
 # setting gives; with "narrower", Nimbus Sans Narrow.
-# Usage: prefix.sh WINE_LOADER WINESERVER PREFIX [FACES]
+# With DPI, the screen's logical resolution is DPI instead of 96, as a
+# larger text setting (125 %, 150 %) gives.
+# Usage: prefix.sh WINE_LOADER WINESERVER PREFIX [FACES [DPI]]
 set -eu
 
-if [ $# -ne 3 ] && [ $# -ne 4 ]; then
-    echo "usage: $0 WINE_LOADER WINESERVER PREFIX [designed|wider|narrower]" >&2
+if [ $# -lt 3 ] || [ $# -gt 5 ]; then
+    echo "usage: $0 WINE_LOADER WINESERVER PREFIX [designed|wider|narrower [DPI]]" >&2
     exit 2
 fi
 wine=$1
 wineserver=$2
 WINEPREFIX=$3
 faces=${4:-designed}
+dpi=${5:-96}
 case $faces in
 designed) dialog="DejaVu Sans Condensed" ;;
 wider) dialog="DejaVu Sans" ;;
 narrower) dialog="Nimbus Sans Narrow" ;;
 *)
     echo "prefix.sh: no such set of faces: $faces" >&2
+    exit 2
+    ;;
+esac
+case $dpi in
+'' | *[!0-9]*)
+    echo "prefix.sh: not a resolution in dots per inch: $dpi" >&2
     exit 2
     ;;
 esac
@@ -52,7 +61,7 @@ esac
 stamp=$WINEPREFIX/.complete
 # The stamp names the Wine that made the prefix and how: another one
 # makes it anew.
-version="$("$wine" --version) fonts-2 $faces"
+version="$("$wine" --version) fonts-2 $faces $dpi dpi"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     exit 0
 fi
@@ -61,12 +70,13 @@ fi
 rm -rf "$WINEPREFIX"
 mkdir -p "$(dirname "$WINEPREFIX")"
 # wineboot shows no window, but its services look for a display.
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '"$1" wineboot -i && "$2" -w' sh "$wine" "$wineserver"
+sh "$(dirname "$0")/../tools/with-xvfb.sh" 1024x768x24 sh -c '"$1" wineboot -i && "$2" -w' sh "$wine" "$wineserver"
 replacements='HKCU\Software\Wine\Fonts\Replacements'
 for pair in "Times New Roman=Liberation Serif" "Arial=Liberation Sans" "Courier New=Liberation Mono" \
     "MS Shell Dlg=$dialog"; do
     "$wine" reg add "$replacements" /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}" /f >/dev/null
 done
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 "$wineserver" -w
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "prefix.sh: wineboot made no prefix in $WINEPREFIX" >&2

@@ -131,7 +131,7 @@ windows-test: windows-deps
 	@cmake -S . -B $(WIN_TEST_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=ON $(STRICT) $(WIN_FLAGS) >/dev/null
 	cmake --build $(WIN_TEST_BUILD) -j$(JOBS)
-	cd $(WIN_TEST_BUILD) && ctest --output-on-failure
+	cd $(WIN_TEST_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # The game in one HTML file for the browser: WEB_BUILD/zigun.html.
 web: web-deps

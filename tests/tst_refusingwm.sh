@@ -10,7 +10,11 @@
 # bounded number of times, not once for each of the window manager's
 # answers, and then plays where it was put: it still runs, stays where it
 # was put, and closing it ends it with status 0.
-#   tst_refusingwm.sh XREFUSEWM ZIGUN XCLOSE XFIND
+# With BUSY-MS, the window manager places the window itself too, but leaves
+# every request to move it undone for BUSY-MS after it shows it, and then
+# grants them: the program looks again and asks again, and the window ends
+# up at its place, the design's (3, 22), within the same bound.
+#   tst_refusingwm.sh XREFUSEWM ZIGUN XCLOSE XFIND [BUSY-MS]
 set -eu
 # shellcheck source=tests/tools/closing.sh
 . "$(dirname "$0")/tools/closing.sh"
@@ -18,6 +22,7 @@ xrefusewm=$1
 zigun=$2
 xclose=$3
 xfind=$4
+busy=${5:-}
 # The requests the program may make in all: its first place, then at most
 # two each half second for 10 s (where the window is, where it belongs,
 # when Qt has not yet heard where it is), and a few to spare.
@@ -38,7 +43,8 @@ fail() {
     exit 1
 }
 
-"$xrefusewm" 300 300 "$seconds" >"$scratch/wm.out" &
+# shellcheck disable=SC2086 # no BUSY-MS is no argument
+"$xrefusewm" 300 300 "$seconds" $busy >"$scratch/wm.out" &
 wm=$!
 tries=0
 until grep -q '^managing$' "$scratch/wm.out"; do
@@ -59,7 +65,15 @@ kill -0 "$pid" 2>/dev/null || fail "the program has ended"
 [ "$moves" -le $most ] \
     || fail "the program asked $moves times in $seconds s to move its window (at most $most)"
 place=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
-[ "$place" = 300,300 ] || fail "the window is at $place, not where the window manager put it"
+if [ -z "$busy" ]; then
+    [ "$place" = 300,300 ] || fail "the window is at $place, not where the window manager put it"
+else
+    [ "$place" = 3,22 ] || fail "the window is at $place, not back at its place 3,22"
+fi
 
 close_ends_program "$xclose" "$window"
-echo "PASS: $moves requests to move in $seconds s under a window manager that refuses them"
+if [ -z "$busy" ]; then
+    echo "PASS: $moves requests to move in $seconds s under a window manager that refuses them"
+else
+    echo "PASS: back at its place after $moves requests to move, the first left undone for $busy ms"
+fi

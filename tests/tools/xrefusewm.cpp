@@ -8,7 +8,11 @@
 // synthetic ConfigureNotify of where it stays, and only its size is
 // granted. Prints "managing" once it manages the screen; after SECONDS it
 // prints how many requests asked for a move, "moves N", and ends.
-// Usage: xrefusewm X Y SECONDS
+// With BUSY-MS it is a window manager with much to do instead: for BUSY-MS
+// after it shows a window it leaves every request to move that window
+// undone and unanswered; later requests it grants whole, as most window
+// managers do.
+// Usage: xrefusewm X Y SECONDS [BUSY-MS]
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -18,16 +22,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
 
-// The granted part of a ConfigureRequest: everything but the place.
-void grantSize(xcb_connection_t *c, const xcb_configure_request_event_t &e)
+// Grants a ConfigureRequest: everything but the place, or all of it.
+void grant(xcb_connection_t *c, const xcb_configure_request_event_t &e, bool place)
 {
-    std::uint32_t values[5];
+    std::uint32_t values[7];
     std::uint16_t mask = 0;
     int n = 0;
+    if (place && (e.value_mask & XCB_CONFIG_WINDOW_X)) {
+        mask |= XCB_CONFIG_WINDOW_X;
+        values[n++] = std::uint32_t(e.x);
+    }
+    if (place && (e.value_mask & XCB_CONFIG_WINDOW_Y)) {
+        mask |= XCB_CONFIG_WINDOW_Y;
+        values[n++] = std::uint32_t(e.y);
+    }
     if (e.value_mask & XCB_CONFIG_WINDOW_WIDTH) {
         mask |= XCB_CONFIG_WINDOW_WIDTH;
         values[n++] = e.width;
@@ -78,13 +91,17 @@ void tellWhereItIs(xcb_connection_t *c, xcb_window_t window)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4) {
-        std::fputs("usage: xrefusewm X Y SECONDS\n", stderr);
+    if (argc != 4 && argc != 5) {
+        std::fputs("usage: xrefusewm X Y SECONDS [BUSY-MS]\n", stderr);
         return 2;
     }
+    using Clock = std::chrono::steady_clock;
     const auto placeX = std::uint32_t(std::atoi(argv[1]));
     const auto placeY = std::uint32_t(std::atoi(argv[2]));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
+    const auto end = Clock::now() + std::chrono::seconds(std::atoi(argv[3]));
+    const bool busy = argc == 5;
+    const std::chrono::milliseconds busyFor(busy ? std::atoi(argv[4]) : 0);
+    std::map<xcb_window_t, Clock::time_point> shown;
 
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
@@ -117,14 +134,24 @@ int main(int argc, char *argv[])
                 const std::uint32_t place[] = { placeX, placeY };
                 xcb_configure_window(c, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
                 xcb_map_window(c, window);
+                shown.emplace(window, Clock::now());
                 break;
             }
             case XCB_CONFIGURE_REQUEST: {
                 const auto &request = *reinterpret_cast<xcb_configure_request_event_t *>(event);
-                grantSize(c, request);
-                if (request.value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y))
+                const bool move = request.value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y);
+                if (move)
                     ++moves;
-                tellWhereItIs(c, request.window);
+                if (!busy) {
+                    grant(c, request, false);
+                    tellWhereItIs(c, request.window);
+                    break;
+                }
+                // A window not shown yet is placed when it is shown.
+                const auto it = shown.find(request.window);
+                if (move && it != shown.end() && Clock::now() < it->second + busyFor)
+                    break;
+                grant(c, request, true);
                 break;
             }
             default:

@@ -508,6 +508,23 @@ private:
 };
 
 /*!
+    The windows titled \a regex, as findWindows() finds them within
+    \a timeoutMs, once no more than one is left, or after 2 s: a frame
+    titled as its window may stand beside it a moment (mutter's frames
+    client titles a new frame before the frame holds the window).
+*/
+inline QStringList findSettledWindows(const QString &regex, int timeoutMs)
+{
+    QStringList ids = findWindows(regex, timeoutMs);
+    QDeadlineTimer settled(2000);
+    while (ids.size() > 1 && !settled.hasExpired()) {
+        QThread::msleep(50);
+        ids = findWindows(regex, 0);
+    }
+    return ids;
+}
+
+/*!
     The game window of the program run by \a process once it shows its
     first frame (the field's blue in its far corner), or empty, with a
     warning that says what was not found: the window, one window, or the
@@ -521,14 +538,7 @@ inline QString waitForGame(QProcess &process, int timeoutMs = 30000)
         qWarning("the program did not start: %s", qPrintable(process.errorString()));
         return QString();
     }
-    QStringList ids = findWindows(look::GameTitle, timeoutMs);
-    // A frame titled as the window may stand beside it a moment: mutter's
-    // frames client titles a new frame before it holds the window.
-    QDeadlineTimer single(2000);
-    while (ids.size() > 1 && !single.hasExpired()) {
-        QThread::msleep(50);
-        ids = findWindows(look::GameTitle, 0);
-    }
+    const QStringList ids = findSettledWindows(look::GameTitle, timeoutMs);
     if (ids.size() != 1) {
         if (ids.isEmpty())
             qWarning("no window titled \"%s\" was found within %d ms (%d such windows not shown); the "

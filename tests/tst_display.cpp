@@ -143,10 +143,8 @@ void tst_Display::completeRunToTheWinMessage()
         return !boxes.isEmpty();
     });
     QVERIFY2(won, "the message box shows once the pointer is on the goal");
-    // One box; a frame titled as the box may stand beside it a moment
-    // (mutter's frames client titles a new frame before it holds the box).
-    QTRY_COMPARE_WITH_TIMEOUT(display::findWindows(MessageBoxTitle, 0).size(), 1, 2000);
-    boxes = display::findWindows(MessageBoxTitle, 0);
+    boxes = display::findSettledWindows(MessageBoxTitle, 0);
+    QCOMPARE(boxes.size(), 1);
     // Under the message the game window still shows the goal's stage, where
     // the box does not cover it; its input waits for the box.
     QTest::qWait(200);

@@ -188,11 +188,10 @@ void PictureWidget::moveEvent(QMoveEvent *event)
     in case the window manager left the request undone (it may still be in
     the middle of its own move). Qt takes the window to be where it asked,
     so a request sent again first names the place where the window really
-    is. A window manager
-    that places windows itself and refuses every move (a tiling one) gets
-    one request each LookAgainMs, HomeTries in all, not one for each of its
-    answers: then the window stays where it is put until it is seen at its
-    place again.
+    is. A window manager that places windows itself and refuses every move
+    (a tiling one) gets one request each LookAgainMs, HomeTries in all, not
+    one for each of its answers: then the window stays where it is put
+    until it is seen at its place again.
 */
 void PictureWidget::goHome()
 {

@@ -89,6 +89,8 @@ LRESULT CALLBACK hiddenProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         SetWindowLongPtrW(hwnd, GWLP_USERDATA,
                           LONG_PTR(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams));
     }
+    if (const auto answer = keepHidden(message))
+        return *answer;
     auto *platform = reinterpret_cast<Win32Platform *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     switch (message) {
     case WM_TIMER:
@@ -116,6 +118,17 @@ std::wstring wide(tk::StringView text)
 tk::String fromWide(std::wstring_view text)
 {
     return tk::String(reinterpret_cast<const char16_t *>(text.data()), text.size());
+}
+
+std::optional<LRESULT> keepHidden(UINT message)
+{
+    switch (message) {
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_CLOSE:
+        return 0;
+    }
+    return std::nullopt;
 }
 
 tk::Rgb32 fromColorRef(COLORREF colour)

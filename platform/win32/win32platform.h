@@ -29,6 +29,7 @@ namespace win32 {
 
     Timers and posted tasks go to a hidden top-level window of the
     platform's, which also owns the windows that have no taskbar entry.
+    Nothing from outside closes it (keepHidden()).
 */
 class Win32Platform : public tk::Platform
 {
@@ -93,5 +94,17 @@ tk::String fromWide(std::wstring_view text);
 //! A colour of GDI's, 0x00BBGGRR, as a picture's pixel.
 tk::Rgb32 fromColorRef(COLORREF colour);
 COLORREF toColorRef(tk::Rgb32 pixel);
+
+/*!
+    The answer of a window that never shows by itself (the platform's hidden
+    window, a tooltip) to \a message if it would activate or close it from
+    outside, or nothing. Such requests do reach them: under Wine each has an
+    X window, and a script that closes "the program's window" by its class
+    or its process may pick one of them; on Windows, taskkill sends WM_CLOSE
+    to every window of the program. Closed, the hidden window would take the
+    timers and the help window's owner with it, and a tooltip would not come
+    back.
+*/
+std::optional<LRESULT> keepHidden(UINT message);
 
 } // namespace win32

@@ -37,6 +37,17 @@ tk::PointerState stateOf(WPARAM keys)
                           | (GetKeyState(VK_MENU) < 0 ? 4 : 0)) };
 }
 
+// A tooltip stays as long as its window, whoever asks it to close.
+LRESULT CALLBACK keptToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                 UINT_PTR id, DWORD_PTR)
+{
+    if (const auto answer = keepHidden(message))
+        return *answer;
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, keptToolTipProc, id);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 RECT workArea()
 {
     RECT work {};
@@ -116,6 +127,7 @@ Win32Window::Win32Window(Win32Platform &platform, const tk::WindowDesign &design
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
                                 platform.instance(), nullptr);
     if (m_toolTip) {
+        SetWindowSubclass(m_toolTip, keptToolTipProc, ToolId, 0);
         TTTOOLINFOW tool {};
         tool.cbSize = sizeof tool;
         tool.hwnd = m_hwnd;

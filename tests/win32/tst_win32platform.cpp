@@ -16,6 +16,7 @@
 #include "help/aboutdesign.h"
 #include "toolkit/program.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +82,13 @@ std::wstring className(HWND hwnd)
     wchar_t name[64] = {};
     GetClassNameW(hwnd, name, 64);
     return name;
+}
+
+// The class names here are ASCII.
+std::string asciiClassName(HWND hwnd)
+{
+    const std::wstring name = className(hwnd);
+    return std::string(name.begin(), name.end());
 }
 
 std::vector<HWND> children(HWND parent)
@@ -437,6 +445,53 @@ TEST_F(Win32PlatformTest, timersTickAndPostedTasksRunOnce)
     EXPECT_EQ(platform.exec(), 7) << "exec() returns quit()'s status";
     EXPECT_EQ(runs, 2) << "each posted task runs once";
     EXPECT_EQ(ticks, stopped) << "a destroyed timer ticks no more";
+}
+
+std::vector<HWND> threadWindows()
+{
+    std::vector<HWND> out;
+    EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND hwnd, LPARAM list) {
+                reinterpret_cast<std::vector<HWND> *>(list)->push_back(hwnd);
+                return TRUE;
+            },
+            LPARAM(&out));
+    return out;
+}
+
+TEST_F(Win32PlatformTest, windowsThatNeverShowRefuseToClose)
+{
+    Win32Window &game = open(game::WindowDesign);
+    game.show();
+    // The platform's hidden window and the game window's tooltip.
+    std::vector<HWND> hidden { platform.hiddenOwner() };
+    for (HWND hwnd : threadWindows()) {
+        if (className(hwnd) == TOOLTIPS_CLASSW && GetWindow(hwnd, GW_OWNER) == game.handle())
+            hidden.push_back(hwnd);
+    }
+    ASSERT_EQ(hidden.size(), 2u) << "the game window has one tooltip";
+
+    // As taskkill asks each window of a program, and as Wine passes on a
+    // window manager's close request.
+    std::vector<std::string> names;
+    for (HWND hwnd : hidden) {
+        names.push_back(asciiClassName(hwnd));
+        PostMessageW(hwnd, WM_CLOSE, 0, 0);
+        PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        const LRESULT activation
+                = SendMessageW(hwnd, WM_MOUSEACTIVATE, WPARAM(hwnd), MAKELPARAM(HTCLOSE, WM_NCLBUTTONDOWN));
+        EXPECT_EQ(activation, MA_NOACTIVATE) << "made active from outside: " << names.back();
+    }
+    deliverPending();
+    for (std::size_t i = 0; i < hidden.size(); ++i)
+        EXPECT_TRUE(IsWindow(hidden[i])) << "closed from outside: " << names[i];
+
+    int ticks = 0;
+    auto timer = platform.startTimer(20, [&] { ++ticks; });
+    EXPECT_TRUE(deliverUntil([&] { return ticks >= 2; })) << "timers tick";
+    Win32Window &help = open(help::WindowDesign);
+    EXPECT_EQ(GetWindow(help.handle(), GW_OWNER), platform.hiddenOwner()) << "the help window still has its owner";
 }
 
 // Looks at the message box from a timer's ticks while it is open, then

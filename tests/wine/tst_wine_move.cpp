@@ -5,7 +5,8 @@
 // The Windows build's game window under Wine with a window manager in the
 // X server (run under with_openbox.sh): it stays where it is when its title
 // bar is dragged and when the system menu's Move is used with the keys, and
-// after a storm of the pupil's events one close ends the program.
+// after a storm of the pupil's events one close ends the program. A close
+// sent to one of its windows that never show harms nothing.
 #include "winetest.h"
 
 #include <QTest>
@@ -33,6 +34,13 @@ private slots:
     void staysInPlace_data();
     void staysInPlace();
     void oneCloseEndsTheProgramAfterAStorm();
+    void hiddenWindowsRefuseToClose();
+
+private:
+    //! Asks each of the program's windows that never show to close: a
+    //! script that looks for the program's window by its class or its
+    //! process finds those too, Wine's own ones first.
+    static QStringList closeHiddenWindows(const QStringList &shown);
 };
 
 void tst_WineMove::staysInPlace_data()
@@ -120,6 +128,70 @@ void tst_WineMove::oneCloseEndsTheProgramAfterAStorm()
 
     QVERIFY(display::closeWindow(id));
     QVERIFY2(program.waitForExit(), "one close ends the program");
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QStringList tst_WineMove::closeHiddenWindows(const QStringList &shown)
+{
+    QStringList hidden = winetest::programWindows(false);
+    for (const QString &id : shown)
+        hidden.removeAll(id);
+    for (const QString &id : std::as_const(hidden))
+        display::closeWindow(id);
+    return hidden;
+}
+
+void tst_WineMove::hiddenWindowsRefuseToClose()
+{
+    winetest::WineProgram program;
+    const QString game = winetest::waitForGame(program);
+    QVERIFY2(!game.isEmpty(), winetest::missing("the game window shows"));
+
+    QVERIFY2(!closeHiddenWindows({ game }).isEmpty(), "the program has windows that never show");
+    QTest::qWait(1000);
+    QVERIFY2(program.process().state() == QProcess::Running, "the program runs on");
+    QVERIFY2(display::viewable(game), "the game window stays");
+
+    // The windows it opens later and its timers are still there.
+    display::click(winetest::screenRect(game).topLeft() + layout::game::Label5.center());
+    const QStringList helps = display::findWindows(display::look::HelpTitle, 10000);
+    QVERIFY2(helps.size() == 1, winetest::missing("the Help label opens the help window"));
+    const QString help = helps.front();
+    closeHiddenWindows({ game, help });
+    QTest::qWait(500);
+    QVERIFY2(display::viewable(help), "the help window stays");
+
+    // "Другие мои программы" blinks blue and black.
+    const QRect label6 = layout::help::Label6.translated(winetest::screenRect(help).topLeft());
+    auto isBlue = [&] {
+        const QImage shot = display::screen().copy(label6);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) == qRgb(0, 0, 255))
+                    return true;
+        return false;
+    };
+    bool blue = false, black = false;
+    QDeadlineTimer blink(3000);
+    while (!(blue && black) && !blink.hasExpired()) {
+        (isBlue() ? blue : black) = true;
+        QThread::msleep(40);
+    }
+    QVERIFY2(blue && black, "Label6 blinks");
+
+    // Its tooltip shows.
+    display::moveTo(label6.center());
+    QStringList tips;
+    QDeadlineTimer hover(5000);
+    while (tips.isEmpty() && !hover.hasExpired()) {
+        QThread::msleep(100);
+        tips = winetest::otherWindows(game);
+        tips.removeAll(help);
+    }
+    QVERIFY2(!tips.isEmpty(), "Label6's tooltip shows");
+
+    QVERIFY(display::closeWindow(game));
+    QVERIFY2(program.waitForExit(), "one close of the game window ends the program");
     QCOMPARE(program.exitCode(), 0);
 }
 

@@ -189,14 +189,25 @@ inline QRect screenRect(const QString &id)
              values[u"Width"_s], values[u"Height"_s] };
 }
 
+/*!
+    The program's X windows: with \a onlyVisible those shown, otherwise
+    also those Wine made for windows that never show (the program's own
+    hidden ones, a tooltip's, Wine's input method window).
+*/
+inline QStringList programWindows(bool onlyVisible = true)
+{
+    QStringList args { QStringLiteral("search") };
+    if (onlyVisible)
+        args << QStringLiteral("--onlyvisible");
+    args << QStringLiteral("--classname") << u"^"_s + QRegularExpression::escape(exeClass()) + u"$"_s;
+    return display::run(args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 //! The program's visible X windows other than \a except: its message
 //! boxes and the help window.
 inline QStringList otherWindows(const QString &except)
 {
-    QStringList ids = display::run({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--classname"),
-                                     u"^"_s + QRegularExpression::escape(exeClass()) + u"$"_s })
-                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList ids = programWindows();
     ids.removeAll(except);
     return ids;
 }

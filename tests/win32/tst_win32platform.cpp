@@ -5,7 +5,8 @@
 // The Win32 platform on its own, under Wine: the system colours, the fonts
 // as the designs name them, the resources, the two windows' frames and
 // places, the picture shown through WM_PAINT, timers and posted tasks, the
-// modal message box, the text box and a link nothing opens.
+// modal message box, the text box, a link nothing opens, and the windows
+// that never show refusing to be closed from outside.
 #include "app/resources.h"
 #include "platform/win32/win32platform.h"
 #include "platform/win32/win32textbox.h"

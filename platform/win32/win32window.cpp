@@ -37,15 +37,15 @@ tk::PointerState stateOf(WPARAM keys)
                           | (GetKeyState(VK_MENU) < 0 ? 4 : 0)) };
 }
 
-// A tooltip stays as long as its window, whoever asks it to close.
-LRESULT CALLBACK keptToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                 UINT_PTR id, DWORD_PTR)
+// A tooltip stays as long as its window, whoever asks it to close. Every
+// tooltip has the class's procedure, which this one calls for the rest.
+WNDPROC toolTipProc = nullptr;
+
+LRESULT CALLBACK keptToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (const auto answer = keepHidden(message))
         return *answer;
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(hwnd, keptToolTipProc, id);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcW(toolTipProc, hwnd, message, wParam, lParam);
 }
 
 RECT workArea()
@@ -127,7 +127,8 @@ Win32Window::Win32Window(Win32Platform &platform, const tk::WindowDesign &design
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
                                 platform.instance(), nullptr);
     if (m_toolTip) {
-        SetWindowSubclass(m_toolTip, keptToolTipProc, ToolId, 0);
+        toolTipProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(m_toolTip, GWLP_WNDPROC, LONG_PTR(keptToolTipProc)));
         TTTOOLINFOW tool {};
         tool.cbSize = sizeof tool;
         tool.hwnd = m_hwnd;

@@ -29,12 +29,18 @@ namespace {
 
 using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
 
+// A connection to DISPLAY. One that comes while the server resets is
+// dropped; it is made again, for up to two seconds.
 Connection connectToDisplay()
 {
-    Connection c(xcb_connect(nullptr, nullptr), &xcb_disconnect);
-    if (xcb_connection_has_error(c.get()))
+    for (int tries = 0; tries < 20; ++tries) {
+        Connection c(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+        if (!xcb_connection_has_error(c.get()))
+            return c;
         c.reset();
-    return c;
+        QThread::msleep(100);
+    }
+    return Connection(nullptr, &xcb_disconnect);
 }
 
 xcb_window_t rootOf(xcb_connection_t *c)
@@ -47,9 +53,11 @@ constexpr char MarkName[] = "ZIGUN_TEST_MARK";
 /*
     Whether a mark on the root window outlives the client that set it: a
     reset clears the root window's properties and every atom a client made.
-    Nothing when the server cannot be reached.
+    Nothing when the server cannot be reached. The connection that looked
+    is handed to \a reader if one is given, else closed: closing it may
+    make the server reset again.
 */
-std::optional<bool> markOutlivesItsClient()
+std::optional<bool> markOutlivesItsClient(Connection *reader = nullptr)
 {
     {
         const Connection setter = connectToDisplay();
@@ -68,11 +76,14 @@ std::optional<bool> markOutlivesItsClient()
     // The server's reset, if it comes, comes within this.
     QThread::msleep(300);
 
-    const Connection reader = connectToDisplay();
-    if (!reader)
+    Connection looker = connectToDisplay();
+    if (!looker)
         return std::nullopt;
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-            reader.get(), xcb_intern_atom(reader.get(), 1, std::strlen(MarkName), MarkName), nullptr);
+    xcb_connection_t *c = looker.get();
+    if (reader)
+        *reader = std::move(looker);
+    xcb_intern_atom_reply_t *atom
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::strlen(MarkName), MarkName), nullptr);
     if (!atom)
         return std::nullopt;
     const xcb_atom_t mark = atom->atom;
@@ -80,8 +91,7 @@ std::optional<bool> markOutlivesItsClient()
     if (mark == XCB_ATOM_NONE)
         return false;
     xcb_get_property_reply_t *property = xcb_get_property_reply(
-            reader.get(), xcb_get_property(reader.get(), 0, rootOf(reader.get()), mark, XCB_ATOM_ANY, 0, 1),
-            nullptr);
+            c, xcb_get_property(c, 0, rootOf(c), mark, XCB_ATOM_ANY, 0, 1), nullptr);
     const bool kept = property && xcb_get_property_value_length(property) > 0;
     std::free(property);
     return kept;
@@ -95,11 +105,15 @@ void tst_DisplayProbe::holdsTheServerUntilQtConnects()
     qunsetenv("WAYLAND_DISPLAY");
 
     // Without a client, this server resets (else nothing here could fail).
-    std::optional<bool> kept = markOutlivesItsClient();
+    // The connection that saw it stays open while the probe connects, so
+    // that its leaving cannot reset the server under the probe.
+    Connection reader(nullptr, &xcb_disconnect);
+    std::optional<bool> kept = markOutlivesItsClient(&reader);
     QVERIFY2(kept.has_value(), "no X server at DISPLAY");
     QVERIFY2(!*kept, "the X server did not reset when its last client left");
 
     QCOMPARE(qt::displayProblem(), std::nullopt);
+    reader.reset();
     kept = markOutlivesItsClient();
     QVERIFY(kept.has_value());
     QVERIFY2(*kept, "the server reset after the probe: it did not keep its connection");

@@ -100,10 +100,10 @@ COLORREF toColorRef(tk::Rgb32 pixel);
     window, a tooltip) to \a message if it would activate or close it from
     outside, or nothing. Such requests do reach them: under Wine each has an
     X window, and a script that closes "the program's window" by its class
-    or its process may pick one of them; on Windows, taskkill sends WM_CLOSE
-    to every window of the program. Closed, the hidden window would take the
-    timers and the help window's owner with it, and a tooltip would not come
-    back.
+    or its process may pick one of them; on Windows, a tool that ends a
+    program politely may send WM_CLOSE to each of its windows. Closed, the
+    hidden window would take the timers and the help window's owner with
+    it, and a tooltip would not come back.
 */
 std::optional<LRESULT> keepHidden(UINT message);
 

@@ -92,16 +92,25 @@ std::string asciiClassName(HWND hwnd)
     return std::string(name.begin(), name.end());
 }
 
+// EnumChildWindows' and EnumThreadWindows' callback: adds each window to
+// the list of HWNDs in \a list.
+BOOL CALLBACK collect(HWND hwnd, LPARAM list)
+{
+    reinterpret_cast<std::vector<HWND> *>(list)->push_back(hwnd);
+    return TRUE;
+}
+
 std::vector<HWND> children(HWND parent)
 {
     std::vector<HWND> out;
-    EnumChildWindows(
-            parent,
-            [](HWND child, LPARAM list) {
-                reinterpret_cast<std::vector<HWND> *>(list)->push_back(child);
-                return TRUE;
-            },
-            LPARAM(&out));
+    EnumChildWindows(parent, collect, LPARAM(&out));
+    return out;
+}
+
+std::vector<HWND> threadWindows()
+{
+    std::vector<HWND> out;
+    EnumThreadWindows(GetCurrentThreadId(), collect, LPARAM(&out));
     return out;
 }
 
@@ -448,19 +457,6 @@ TEST_F(Win32PlatformTest, timersTickAndPostedTasksRunOnce)
     EXPECT_EQ(ticks, stopped) << "a destroyed timer ticks no more";
 }
 
-std::vector<HWND> threadWindows()
-{
-    std::vector<HWND> out;
-    EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND hwnd, LPARAM list) {
-                reinterpret_cast<std::vector<HWND> *>(list)->push_back(hwnd);
-                return TRUE;
-            },
-            LPARAM(&out));
-    return out;
-}
-
 TEST_F(Win32PlatformTest, windowsThatNeverShowRefuseToClose)
 {
     Win32Window &game = open(game::WindowDesign);
@@ -473,8 +469,8 @@ TEST_F(Win32PlatformTest, windowsThatNeverShowRefuseToClose)
     }
     ASSERT_EQ(hidden.size(), 2u) << "the game window has one tooltip";
 
-    // As taskkill asks each window of a program, and as Wine passes on a
-    // window manager's close request.
+    // As a tool that ends a program politely asks each of its windows, and
+    // as Wine passes on a window manager's close request.
     std::vector<std::string> names;
     for (HWND hwnd : hidden) {
         names.push_back(asciiClassName(hwnd));

@@ -24,10 +24,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Programs built here (the core's tests) run under Wine where it is
-# installed, in a prefix of the build directory's own, made on first use,
-# without looking for Mono and Gecko.
+# installed, in a prefix of the build directory's own (which the tests make
+# first: tests/CMakeLists.txt), without looking for Mono and Gecko.
 find_program(ZIGUN_WINE NAMES wine wine64)
 if(ZIGUN_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
+    set(ZIGUN_EMULATOR_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+    set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${ZIGUN_EMULATOR_PREFIX} WINEDEBUG=-all
         WINEDLLOVERRIDES=mscoree,mshtml= ${ZIGUN_WINE})
 endif()

@@ -46,7 +46,7 @@ for f in "$bare" "$watch" "$wine" "$wineserver"; do
         exit 1
     fi
 done
-sh "$here/../../tests/wine/prefix.sh" "$wine" "$wineserver" "$prefix"
+sh "$here/../../tests/wine/prefix.sh" "$wine" "$wineserver" "$build/wine-base" "$prefix"
 
 WINEPREFIX=$prefix
 WINEDEBUG=-all

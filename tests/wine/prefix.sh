@@ -4,9 +4,14 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes the Wine prefix the Windows build's tests run in, once: wineboot -i
-# in a scratch prefix, without Mono and Gecko (which cannot be fetched), and
-# a stamp when it is complete. An incomplete prefix is made anew.
+# Makes a Wine prefix for the Windows build's tests, once, and a stamp when
+# it is complete; an incomplete one is made anew. Each is a copy of a base
+# prefix, made once with wineboot -i without Mono and Gecko (which cannot
+# be fetched): a prefix takes about 700 MB, nearly all of it the DLLs that
+# wineboot copies in, so the copies share the base's files as hard links
+# where the file system allows, and differ in their registry, which each
+# has for itself. The base is made under a lock: tests make their prefixes
+# side by side.
 #
 # Windows has Times New Roman, Arial and Courier New; Wine has none of them
 # and draws those names in its default face. The prefix puts the metric-
@@ -18,25 +23,28 @@
 # the fault nor that face. DejaVu Sans Condensed stands in for it.
 # With FACES "wider", DejaVu Sans stands in for "MS Shell Dlg" instead: a
 # wider default GUI face, as another language's Windows or a larger text
-# setting gives; with "narrower", Nimbus Sans Narrow.
+# setting gives; with "narrower", Nimbus Sans Narrow; with "wine", nothing
+# is replaced: Wine's own faces, as wineboot leaves them.
 # With DPI, the screen's logical resolution is DPI instead of 96, as a
 # larger text setting (125 %, 150 %) gives.
-# Usage: prefix.sh WINE_LOADER WINESERVER PREFIX [FACES [DPI]]
+# Usage: prefix.sh WINE_LOADER WINESERVER BASE PREFIX [FACES [DPI]]
 set -eu
 
-if [ $# -lt 3 ] || [ $# -gt 5 ]; then
-    echo "usage: $0 WINE_LOADER WINESERVER PREFIX [designed|wider|narrower [DPI]]" >&2
+if [ $# -lt 4 ] || [ $# -gt 6 ]; then
+    echo "usage: $0 WINE_LOADER WINESERVER BASE PREFIX [designed|wider|narrower|wine [DPI]]" >&2
     exit 2
 fi
 wine=$1
 wineserver=$2
-WINEPREFIX=$3
-faces=${4:-designed}
-dpi=${5:-96}
+base=$3
+prefix=$4
+faces=${5:-designed}
+dpi=${6:-96}
 case $faces in
 designed) dialog="DejaVu Sans Condensed" ;;
 wider) dialog="DejaVu Sans" ;;
 narrower) dialog="Nimbus Sans Narrow" ;;
+wine) dialog="" ;;
 *)
     echo "prefix.sh: no such set of faces: $faces" >&2
     exit 2
@@ -50,7 +58,7 @@ case $dpi in
 esac
 WINEDEBUG=-all
 WINEDLLOVERRIDES=mscoree,mshtml=
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+export WINEDEBUG WINEDLLOVERRIDES
 # Made in a UTF-8 locale, as every desktop has and as the tests run Wine
 # in (winetest.h), whatever this script's own.
 case ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} in
@@ -58,28 +66,55 @@ case ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} in
     *) LC_ALL=C.UTF-8 && export LC_ALL ;;
 esac
 
-stamp=$WINEPREFIX/.complete
-# The stamp names the Wine that made the prefix and how: another one
-# makes it anew.
-version="$("$wine" --version) fonts-2 $faces $dpi dpi"
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
+# A stamp names the Wine that made a prefix and how: another one makes it
+# anew.
+made_by=$("$wine" --version)
+version="$made_by fonts-2 $faces $dpi dpi"
+if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$version" ]; then
     exit 0
 fi
 
-"$wineserver" -k 2>/dev/null || true
-rm -rf "$WINEPREFIX"
-mkdir -p "$(dirname "$WINEPREFIX")"
-# wineboot shows no window, but its services look for a display.
-sh "$(dirname "$0")/../tools/with-xvfb.sh" 1024x768x24 sh -c '"$1" wineboot -i && "$2" -w' sh "$wine" "$wineserver"
-replacements='HKCU\Software\Wine\Fonts\Replacements'
-for pair in "Times New Roman=Liberation Serif" "Arial=Liberation Sans" "Courier New=Liberation Mono" \
-    "MS Shell Dlg=$dialog"; do
-    "$wine" reg add "$replacements" /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}" /f >/dev/null
-done
-"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-"$wineserver" -w
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "prefix.sh: wineboot made no prefix in $WINEPREFIX" >&2
-    exit 1
+# The base, under a lock that the copy below holds too.
+mkdir -p "$(dirname "$base")" "$(dirname "$prefix")"
+exec 9>"$base.lock"
+flock 9
+if ! [ -f "$base/.complete" ] || [ "$(cat "$base/.complete")" != "$made_by" ]; then
+    WINEPREFIX=$base "$wineserver" -k 2>/dev/null || true
+    rm -rf "$base"
+    # wineboot shows no window, but its services look for a display.
+    WINEPREFIX=$base sh "$(dirname "$0")/../tools/with-xvfb.sh" 1024x768x24 \
+        sh -c '"$1" wineboot -i && "$2" -w' sh "$wine" "$wineserver"
+    if [ ! -f "$base/system.reg" ]; then
+        echo "prefix.sh: wineboot made no prefix in $base" >&2
+        exit 1
+    fi
+    echo "$made_by" >"$base/.complete"
 fi
-echo "$version" >"$stamp"
+
+WINEPREFIX=$prefix
+export WINEPREFIX
+"$wineserver" -k 2>/dev/null || true
+rm -rf "$prefix"
+cp -a -l "$base" "$prefix" 2>/dev/null || {
+    rm -rf "$prefix"
+    cp -a "$base" "$prefix"
+}
+rm -f "$prefix/.complete"
+# The registry is the prefix's own: a file of its own, never the base's.
+for hive in "$base"/*.reg; do
+    cp -p --remove-destination "$hive" "$prefix/"
+done
+exec 9>&-
+
+if [ -n "$dialog" ]; then
+    replacements='HKCU\Software\Wine\Fonts\Replacements'
+    for pair in "Times New Roman=Liberation Serif" "Arial=Liberation Sans" "Courier New=Liberation Mono" \
+        "MS Shell Dlg=$dialog"; do
+        "$wine" reg add "$replacements" /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}" /f >/dev/null
+    done
+fi
+if [ -n "$dialog" ] || [ "$dpi" != 96 ]; then
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    "$wineserver" -w
+fi
+echo "$version" >"$prefix/.complete"

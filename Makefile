@@ -74,7 +74,7 @@ test-sanitize: test-deps
 # `make test` in a Debian 13 (trixie) root made once with debootstrap in
 # DEBIAN13_BUILD, on a fresh copy of the sources, with no locale set: the
 # newer Qt, GCC, CMake, Wine and AppStream that schools installing now get.
-# Needs root, and the network the first time; about 5 GB with the builds.
+# Needs root, and the network the first time; about 8 GB with the builds.
 test-debian13: test-deps
 	scripts/test-debian13 $(DEBIAN13_BUILD)
 

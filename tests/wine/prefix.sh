@@ -67,9 +67,9 @@ case ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} in
 esac
 
 # A stamp names the Wine that made a prefix and how: another one makes it
-# anew.
+# anew, a full prefix of an earlier version of this script too.
 made_by=$("$wine" --version)
-version="$made_by fonts-2 $faces $dpi dpi"
+version="$made_by from-base fonts-2 $faces $dpi dpi"
 if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$version" ]; then
     exit 0
 fi

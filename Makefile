@@ -18,6 +18,12 @@ SANITIZE_BUILD ?= build-sanitize
 # The release build that the package and `make install` are made from.
 RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
+# cmake --build runs make with a -j of its own; under `make test` it leaves
+# the jobserver of the make around it alone.
+CMAKE_BUILD = MAKEFLAGS= cmake --build
+# Tests at once in one build: two per core, as most of a test's time is
+# spent waiting for a display or a window manager, not on a core.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # More CMake options for the release build, e.g. the distributor's own
 # (README, "Publishing it"): RELEASE_FLAGS=-DZIGUN_AUTHOR_EMAIL=…
@@ -40,27 +46,32 @@ WEB_FLAGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel
 # Debian's Emscripten finds its optimiser's acorn among Debian's Node modules.
 WEB_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: run test test-sanitize test-debian13 bench build deb install release deps package-deps test-deps windows windows-zip windows-test windows-deps web web-bench web-deps clean
+.PHONY: run test linux-test test-sanitize test-debian13 bench build deb install release deps package-deps test-deps windows windows-zip windows-test windows-deps web web-bench web-deps clean
 
 # The display is looked at first: without one there is nothing to build for.
 run:
 	@scripts/check-display
 	@scripts/install-deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(LENIENT) >/dev/null
-	@cmake --build $(BUILD) -j$(JOBS) --target zigun
+	@$(CMAKE_BUILD) $(BUILD) -j$(JOBS) --target zigun
 	$(BUILD)/app/zigun
 
 # The Linux build's tests, the Windows build played under Wine and the
-# page played in headless Chromium. The tests run side by side, one per
-# core: most of their time is spent waiting for a display, each has its
-# own, and those that share something (the Wine prefix) take turns
-# (RESOURCE_LOCK).
-test: test-deps windows web
+# page played in headless Chromium (linux-test), and the Windows build's own
+# tests under Wine (windows-test), the two side by side: the Windows tests'
+# soak alone takes minutes, nearly all of them waiting for Wine and the
+# window manager. Each shows its output when it ends. Within each, tests run
+# side by side too: each has a display of its own, and those that share
+# something (a Wine prefix) take turns (RESOURCE_LOCK).
+test: test-deps
+	@echo "make test: the Linux and the Windows tests run side by side; each one's output shows when it ends"
+	@$(MAKE) --no-print-directory -j2 --output-sync=target windows-test linux-test
+
+linux-test: test-deps windows web
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(STRICT) -DZIGUN_WINDOWS_EXE=$(CURDIR)/$(WIN_BUILD)/zigun.exe \
 		-DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
-	cmake --build $(BUILD) -j$(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
-	$(MAKE) --no-print-directory windows-test
+	$(CMAKE_BUILD) $(BUILD) -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
 # The whole suite again with AddressSanitizer, LeakSanitizer and UBSan.
 # LeakSanitizer's own tracer now and then crashes while it stops a program's
@@ -68,8 +79,8 @@ test: test-deps windows web
 # more. A report of ours fails it both times.
 test-sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIGUN_SANITIZE=ON $(STRICT) >/dev/null
-	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS) --repeat until-pass:2
+	$(CMAKE_BUILD) $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(TEST_JOBS) --repeat until-pass:2
 
 # `make test` in a Debian 13 (trixie) root made once with debootstrap in
 # DEBIAN13_BUILD, on a fresh copy of the sources, with no locale set: the
@@ -80,7 +91,7 @@ test-debian13: test-deps
 
 bench: test-deps windows web
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(LENIENT) -DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
-	cmake --build $(BUILD) -j$(JOBS)
+	$(CMAKE_BUILD) $(BUILD) -j$(JOBS)
 	$(BUILD)/bench/zigun_bench
 	bench/startup.sh $(BUILD)
 	bench/xlatency/run.sh $(BUILD)
@@ -90,13 +101,13 @@ bench: test-deps windows web
 
 build:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(LENIENT) >/dev/null
-	cmake --build $(BUILD) -j$(JOBS)
+	$(CMAKE_BUILD) $(BUILD) -j$(JOBS)
 
 # The program alone, optimised and hardened, without the tests.
 release: deps
 	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
 		$(LENIENT) $(RELEASE_FLAGS) >/dev/null
-	cmake --build $(RELEASE_BUILD) -j$(JOBS)
+	$(CMAKE_BUILD) $(RELEASE_BUILD) -j$(JOBS)
 
 # Writes zigun_<version>_<architecture>.deb into this folder.
 deb: package-deps release
@@ -111,7 +122,7 @@ install: release
 windows: windows-deps
 	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=OFF $(LENIENT) $(WIN_FLAGS) >/dev/null
-	cmake --build $(WIN_BUILD) -j$(JOBS) --target zigun
+	$(CMAKE_BUILD) $(WIN_BUILD) -j$(JOBS) --target zigun
 
 # zigun.exe and the teacher's README.txt in a folder "zigun", zipped:
 # WIN_BUILD/zigun-VERSION-windows.zip, with the version the program shows
@@ -124,25 +135,26 @@ windows-zip: windows
 	(cd $(WIN_BUILD)/zip && zip -q -X -r ../$$zip zigun) && \
 	echo "windows-zip: wrote $(WIN_BUILD)/$$zip"
 
-# The core's tests cross-built for Windows and run under Wine (a prefix of
-# their own in WIN_TEST_BUILD, made by the first test: about ten seconds).
+# The Windows build's own tests under Wine: the core's, the Win32 platform's,
+# the help window under five font setups and the soak, in Wine prefixes of
+# WIN_TEST_BUILD.
 windows-test: windows-deps
 	@scripts/install-deps --test
 	@cmake -S . -B $(WIN_TEST_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=ON $(STRICT) $(WIN_FLAGS) >/dev/null
-	cmake --build $(WIN_TEST_BUILD) -j$(JOBS)
+	$(CMAKE_BUILD) $(WIN_TEST_BUILD) -j$(JOBS)
 	cd $(WIN_TEST_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # The game in one HTML file for the browser: WEB_BUILD/zigun.html.
 web: web-deps
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DBUILD_TESTING=OFF $(WEB_FLAGS) >/dev/null
-	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target zigun
+	$(WEB_ENV) $(CMAKE_BUILD) $(WEB_BUILD) -j$(JOBS) --target zigun
 	@echo "make web: wrote $(WEB_BUILD)/zigun.html ($$(wc -c < $(WEB_BUILD)/zigun.html) bytes)"
 
 # The page's start and its answer to the pointer, beside bare pages.
 web-bench: web test-deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(LENIENT) -DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
-	cmake --build $(BUILD) -j$(JOBS) --target zigun_web_node
+	$(CMAKE_BUILD) $(BUILD) -j$(JOBS) --target zigun_web_node
 	bench/web/run.sh $(BUILD) $(WEB_BUILD)/zigun.html
 
 deps:

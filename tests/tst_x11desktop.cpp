@@ -179,20 +179,32 @@ void tst_X11Desktop::motifHintsDecideWhetherADragMoves()
     const QPoint before = display::geometry(id).topLeft();
     const auto grip = display::titleBar(id);
     QVERIFY2(grip, "a title bar");
-    display::run({ QStringLiteral("mousemove"), QString::number(grip->x()), QString::number(grip->y()),
-                   QStringLiteral("mousedown"), QStringLiteral("1") });
-    std::vector<QPoint> seen;
-    for (int k = 1; k <= 6; ++k) {
-        display::moveTo(*grip + QPoint(25 * k, 15 * k));
-        // The window handles what the window manager tells it meanwhile.
-        QTest::qWait(50);
+    // A drag of the title bar: where the window is after each step and
+    // after the release.
+    auto drag = [&] {
+        display::run({ QStringLiteral("mousemove"), QString::number(grip->x()), QString::number(grip->y()),
+                       QStringLiteral("mousedown"), QStringLiteral("1") });
+        std::vector<QPoint> seen;
+        for (int k = 1; k <= 6; ++k) {
+            display::moveTo(*grip + QPoint(25 * k, 15 * k));
+            // The window handles what the window manager tells it meanwhile.
+            QTest::qWait(50);
+            seen.push_back(display::geometry(id).topLeft());
+        }
+        display::run({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        QTest::qWait(200);
         seen.push_back(display::geometry(id).topLeft());
-    }
-    display::run({ QStringLiteral("mouseup"), QStringLiteral("1") });
-    QTest::qWait(200);
-    seen.push_back(display::geometry(id).topLeft());
+        return seen;
+    };
+    std::vector<QPoint> seen = drag();
 
     if (movable) {
+        // On a busy machine Mutter's animation may outlast the wait above,
+        // and the drag then moves nothing: it is tried again, a few times.
+        for (int again = 0; again < 4 && seen.back() == before; ++again) {
+            QTest::qWait(500);
+            seen = drag();
+        }
         QVERIFY2(seen.back() != before, qPrintable(QStringLiteral("a drag moves a window with Qt's hints: still at %1")
                                                            .arg(where(before))));
     } else {

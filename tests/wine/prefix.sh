@@ -106,15 +106,27 @@ for hive in "$base"/*.reg; do
 done
 exec 9>&-
 
+# One value into the registry. reg says nothing when it succeeds; when it
+# fails, what it said is shown. It failed once in a full run, without a
+# word, as its answer went to /dev/null: a failed one is tried once more.
+reg_add() {
+    said=$("$wine" reg add "$@" /f 2>&1) || said=$("$wine" reg add "$@" /f 2>&1) || {
+        echo "prefix.sh: wine reg add $* failed twice: $said" >&2
+        exit 1
+    }
+}
 if [ -n "$dialog" ]; then
     replacements='HKCU\Software\Wine\Fonts\Replacements'
     for pair in "Times New Roman=Liberation Serif" "Arial=Liberation Sans" "Courier New=Liberation Mono" \
         "MS Shell Dlg=$dialog"; do
-        "$wine" reg add "$replacements" /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}" /f >/dev/null
+        reg_add "$replacements" /v "${pair%%=*}" /t REG_SZ /d "${pair#*=}"
     done
 fi
 if [ -n "$dialog" ] || [ "$dpi" != 96 ]; then
-    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-    "$wineserver" -w
+    reg_add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi"
+    "$wineserver" -w || {
+        echo "prefix.sh: the wineserver of $prefix did not end well" >&2
+        exit 1
+    }
 fi
 echo "$version" >"$prefix/.complete"

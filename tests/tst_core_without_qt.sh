@@ -10,6 +10,6 @@
 set -eu
 cmake=$1 src=$2 build=$3
 "$cmake" -S "$src" -B "$build" -DZIGUN_PLATFORM=none -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON \
-    -DCMAKE_BUILD_TYPE=Debug -DZIGUN_WERROR=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZIGUN_WERROR=ON >/dev/null
 "$cmake" --build "$build" -j2
 cd "$build" && ctest --output-on-failure

@@ -53,7 +53,7 @@ WEB_FLAGS ?= -DCMAKE_BUILD_TYPE=MinSizeRel
 # Debian's Emscripten finds its optimiser's acorn among Debian's Node modules.
 WEB_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: run test linux-test test-sanitize test-debian13 bench build deb install release deps package-deps test-deps windows windows-zip windows-test windows-deps web web-bench web-deps clean
+.PHONY: run test linux-test windows-test-build test-sanitize test-debian13 bench build deb install release deps package-deps test-deps windows windows-zip windows-test windows-deps web web-bench web-deps clean
 
 # The display is looked at first: without one there is nothing to build for.
 run:
@@ -70,11 +70,14 @@ run:
 # window manager. Each shows its output when it ends. Within each, tests run
 # side by side too: each has a display of its own, and those that share
 # something (a Wine prefix) take turns (RESOURCE_LOCK).
+# The Windows tests are built first, with both cores, so that the soak,
+# which sets the pace, starts as soon as it can (LINUX_TEST_AFTER).
 test: test-deps
 	@echo "make test: the Linux and the Windows tests run side by side; each one's output shows when it ends"
-	@$(MAKE) --no-print-directory -j2 --output-sync=target windows-test linux-test
+	@$(MAKE) --no-print-directory -j2 --output-sync=target windows-test linux-test \
+		LINUX_TEST_AFTER=windows-test-build
 
-linux-test: test-deps windows web
+linux-test: test-deps windows web | $(LINUX_TEST_AFTER)
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(STRICT) -DZIGUN_WINDOWS_EXE=$(CURDIR)/$(WIN_BUILD)/zigun.exe \
 		-DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
 	$(CMAKE_BUILD) $(BUILD) -j$(JOBS)
@@ -145,12 +148,14 @@ windows-zip: windows
 # The Windows build's own tests under Wine: the core's, the Win32 platform's,
 # the help window under five font setups and the soak, in Wine prefixes of
 # WIN_TEST_BUILD.
-windows-test: windows-deps
+windows-test: windows-test-build
+	cd $(WIN_TEST_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+windows-test-build: windows-deps
 	@scripts/install-deps --test
 	@cmake -S . -B $(WIN_TEST_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DZIGUN_PLATFORM=win32 -DBUILD_TESTING=ON $(STRICT) $(WIN_FLAGS) >/dev/null
 	$(CMAKE_BUILD) $(WIN_TEST_BUILD) -j$(JOBS)
-	cd $(WIN_TEST_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # The game in one HTML file for the browser: WEB_BUILD/zigun.html.
 web: web-deps

@@ -303,8 +303,13 @@ public:
                 way = wayTo(at, k == game::GoalIndex ? 0xff00ff00u : 0xffff0000u);
             if (way.empty())
                 throw std::runtime_error("no way to target " + std::to_string(k));
+            // Each move goes to the window procedure at once, as the system
+            // hands over the moves it has queued, and what it leaves to do
+            // (a paint, a timer) is delivered before the next. Posted, each
+            // would cost two more trips to Wine's server: a fifth of the
+            // soak's time, for the system's work, not the program's.
             for (const tk::Point p : way) {
-                PostMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+                SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
                 deliverPending();
             }
             at = way.back();

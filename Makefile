@@ -20,7 +20,7 @@ RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 # cmake --build runs make with a -j of its own; under `make test` it leaves
 # the jobserver of the make around it alone.
-CMAKE_BUILD = MAKEFLAGS= cmake --build
+CMAKE_BUILD = env MAKEFLAGS= cmake --build
 # Tests at once in one build: two per core, as most of a test's time is
 # spent waiting for a display or a window manager, not on a core.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
@@ -70,18 +70,19 @@ run:
 # window manager. Each shows its output when it ends. Within each, tests run
 # side by side too: each has a display of its own, and those that share
 # something (a Wine prefix) take turns (RESOURCE_LOCK).
-# The Windows tests are built first, with both cores, so that the soak,
-# which sets the pace, starts as soon as it can (LINUX_TEST_AFTER).
+# The Windows tests' soak sets the pace: their build goes first, with both
+# cores (LINUX_TEST_AFTER), and the Linux build and tests then take what
+# the Windows tests leave (LINUX_TEST_NICE).
 test: test-deps
 	@echo "make test: the Linux and the Windows tests run side by side; each one's output shows when it ends"
 	@$(MAKE) --no-print-directory -j2 --output-sync=target windows-test linux-test \
-		LINUX_TEST_AFTER=windows-test-build
+		LINUX_TEST_AFTER=windows-test-build "LINUX_TEST_NICE=nice -n 5"
 
 linux-test: test-deps windows web | $(LINUX_TEST_AFTER)
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(STRICT) -DZIGUN_WINDOWS_EXE=$(CURDIR)/$(WIN_BUILD)/zigun.exe \
 		-DZIGUN_WEB_HTML=$(CURDIR)/$(WEB_BUILD)/zigun.html >/dev/null
-	$(CMAKE_BUILD) $(BUILD) -j$(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
+	$(LINUX_TEST_NICE) $(CMAKE_BUILD) $(BUILD) -j$(JOBS)
+	cd $(BUILD) && $(LINUX_TEST_NICE) ctest --output-on-failure -j$(TEST_JOBS)
 
 # The whole suite again with AddressSanitizer, LeakSanitizer and UBSan.
 # LeakSanitizer's own tracer now and then crashes while it stops a program's

@@ -12,21 +12,27 @@ if(ZIGUN_WINE64)
     find_program(ZIGUN_WINESERVER NAMES wineserver64 wineserver HINTS ${zigun_wine_dir} REQUIRED)
 endif()
 
-#   zigun_add_wine_prefix(name prefix [FACES designed|wider|narrower|wine] [DPI dpi])
+#   zigun_add_wine_prefix(name prefix [FACES designed|wider|narrower|wine] [DPI dpi] [BY_BUILD])
 # adds the test `name`, which makes the Wine prefix `prefix` with
 # tests/wine/prefix.sh once, and the fixture `name` that tests using the
 # prefix require. Every prefix of a build directory is a copy of its
-# wine-base, sharing the base's files.
+# wine-base, sharing the base's files. With BY_BUILD the build makes it
+# already, beside the compiler, and the test finds it made: for the prefix
+# of a test that should start at once.
 function(zigun_add_wine_prefix name prefix)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "FACES;DPI" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "BY_BUILD" "FACES;DPI" "")
     if(NOT arg_FACES)
         set(arg_FACES designed)
     endif()
     if(NOT arg_DPI)
         set(arg_DPI 96)
     endif()
-    add_test(NAME ${name}
-        COMMAND sh ${PROJECT_SOURCE_DIR}/tests/wine/prefix.sh ${ZIGUN_WINE64} ${ZIGUN_WINESERVER}
-            ${PROJECT_BINARY_DIR}/wine-base ${prefix} ${arg_FACES} ${arg_DPI})
+    set(make_prefix sh ${PROJECT_SOURCE_DIR}/tests/wine/prefix.sh ${ZIGUN_WINE64} ${ZIGUN_WINESERVER}
+        ${PROJECT_BINARY_DIR}/wine-base ${prefix} ${arg_FACES} ${arg_DPI})
+    add_test(NAME ${name} COMMAND ${make_prefix})
     set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${name} TIMEOUT 300)
+    if(arg_BY_BUILD)
+        add_custom_target(${name}_by_build ALL COMMAND ${make_prefix}
+            COMMENT "Making the Wine prefix ${prefix}" VERBATIM)
+    endif()
 endfunction()
